@@ -1,0 +1,47 @@
+#pragma once
+// A fresh program with the simulated radio on a fake port, everything on the
+// virtual clock: the windows run their exchanges on virtual timers and the
+// radio's replies arrive at scheduled virtual times. The start-up finds no
+// port (the radio is plugged in afterwards), so nothing but the test's own
+// exchanges touches the line. The same helpers as RadioOnPty, so a test body
+// runs on either.
+#include "app_fixture.h"
+#include "support/radio_sim.h"
+#include "support/sim_line.h"
+#include "support/virtual_clock.h"
+
+class RadioOnVirtualLine : public AppFixture {
+ protected:
+  static constexpr int kPort = 4;
+
+  RadioOnVirtualLine() {
+    svc.timers = &clock;
+    ports.onCreate = [this](FakePort& p) { line.attach(p); };
+  }
+  ~RadioOnVirtualLine() override {
+    main.reset();
+    settle();
+  }
+  MDImain& startWithRadio() {
+    start();
+    st.Comm_port = kPort;
+    ports.present.insert(kPort);
+    return *main;
+  }
+  // Runs the virtual clock until `done` holds or `ms` have passed.
+  template <class Pred>
+  bool waitFor(Pred done, int ms) {
+    return clock.runUntil(done, ms);
+  }
+  void pause(int ms) { clock.advance(ms); }
+  // Whether a message box with this text has been shown.
+  bool shown(const QString& text) const {
+    for (const PromptCall& c : prompt.calls)
+      if (c.text == text) return true;
+    return false;
+  }
+
+  VirtualClock clock;
+  RadioSim sim;
+  SimLine line{sim, clock};
+};
