@@ -68,12 +68,12 @@ void AdjRead::Adj_Unpack(Table& table) const {
 }
 
 void AdjRead::Completion(LinkEngine& e) {
+  // The store posts the window's notices of the new table, which come
+  // before the completion message.
   if (store) store(*this);
-  // The store shows the window's notices, in whose boxes it may have unloaded.
-  if (e.Ended()) return;
   view_.Progress_show(100);
   view_.Label_set(kTextReadDone.in(e.chinese()));
-  Message(e, kMsgReadComplete);
+  e.Report(kMsgReadComplete);
 }
 
 void AdjRead::failureTick(LinkEngine& e) { Report_fault(e); }
@@ -109,8 +109,7 @@ void AdjWrite::Progress(LinkEngine& e, int k) {
 }
 
 void AdjWrite::Completion(LinkEngine& e) {
-  if (!Message(e, kMsgWriteComplete)) return;
-  view_.Label_set(kTextWriteDone.in(e.chinese()));
+  e.Report(kMsgWriteComplete, [this, &e] { view_.Label_set(kTextWriteDone.in(e.chinese())); });
 }
 
 void AdjWrite::failureTick(LinkEngine& e) { Report_fault(e); }

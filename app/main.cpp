@@ -2,8 +2,9 @@
 //
 // Everything runs on the user-interface thread: user events, timer ticks and
 // serial receive events alike. There are no worker threads and no locks. Nor
-// are there mutable globals: the session and the image live here and reach
-// every window through its context, so each test builds a fresh state.
+// are there mutable globals (but the count of serial port and timer events on
+// the stack, platform/core/later.h): the session and the image live here and
+// reach every window through its context, so each test builds a fresh state.
 #include "app/ui/MDImain.h"
 #include "platform/qt_services.h"
 #include "platform/qt_system_info.h"
@@ -16,11 +17,13 @@ int main(int argc, char** argv) {
   QtPrompt prompt;
   QtSerialPortFactory ports;
   QtTimerFactory timers;
+  QtLater later;
   QtSystemInfoTool sysinfo;
   Services svc;
   svc.prompt = &prompt;
   svc.ports = &ports;
   svc.timers = &timers;
+  svc.later = &later;
   svc.sysinfo = &sysinfo;
   svc.screen = [] {
     const QScreen* s = QGuiApplication::primaryScreen();
@@ -31,6 +34,7 @@ int main(int argc, char** argv) {
   ImageStore image;
   MDImain main(st, image, svc);
   prompt.setParent(&main);
+  prompt.setLater(&later);
   main.MDImain_MDIForm_Load();
   return app.exec();
 }

@@ -34,11 +34,25 @@ LinkStart LinkEngine::Start(LinkExchangeKind& kind) {
   if (ended_) return LinkStart::Ended;
   if (Busy()) return LinkStart::Busy;
   retries_ = profile_.retries;
-  return Begin(kind);
+  return Begin(kind, false);
 }
 
-LinkStart LinkEngine::Begin(LinkExchangeKind& kind) {
-  if (!MSC_.isOpen() && !Port_open()) return ended_ ? LinkStart::Ended : LinkStart::PortError;
+LinkStart LinkEngine::Begin(LinkExchangeKind& kind, bool retry) {
+  if (!MSC_.isOpen()) {
+    if (retry) {
+      // Inside the failure timer's tick: the port error is reported from the
+      // event loop.
+      ::Port_open(MSC_, env_.st);
+      if (env_.st.Port_err != 0) {
+        if (env_.prompt && profile_.portMessage != PortOpenMessage::None)
+          Report(Port_open_message(profile_.portMessage));
+        return LinkStart::PortError;
+      }
+    } else if (!Port_open()) {
+      return ended_ ? LinkStart::Ended : LinkStart::PortError;
+    }
+  }
+  if (!retry) ++exchanges_;
   kind_ = &kind;
   // The handshake starts again at Wait_ack with a fresh entry sequence.
   connected_ = false;
@@ -121,7 +135,7 @@ void LinkEngine::Timer3_Timer() {
   if (!kind_) return;
   if (retries_ >= 1) {
     --retries_;
-    Begin(*kind_);  // from the entry sequence again; a failed open ends the retries
+    Begin(*kind_, true);  // from the entry sequence again; a failed open ends the retries
     return;
   }
   kind_->failureTick(*this);
@@ -158,6 +172,16 @@ void LinkEngine::Panel(StatusPanel panel, const QString& text) {
 bool LinkEngine::Show(const Message& m) {
   if (env_.prompt) env_.prompt->MsgBox(m.text.in(chinese()), m.title.in(chinese()), PromptIcon::Exclamation);
   return !ended_;
+}
+
+void LinkEngine::Report(const Message& m, std::function<void()> after) {
+  env_.later->post([this, life = std::weak_ptr<int>(life_), m, after = std::move(after), exchange = exchanges_] {
+    HandlerOwner* owner = env_.owner;
+    if (life.expired() || ended_ || (owner && owner->Handlers_off())) return;
+    const HandlerScope reporting(owner);
+    if (!Show(m) || exchange != exchanges_ || !after) return;
+    after();
+  });
 }
 
 // ---- receiving ------------------------------------------------------------------------

@@ -12,11 +12,15 @@
 // identification frame, 0x06) itself; everything after it belongs to an
 // exchange kind (LinkExchangeKind) that plugs into the hooks below.
 //
-// Nothing in it ever waits: every step runs inside one event and returns.
+// Nothing in it ever waits: every step runs inside one event and returns. No
+// message box opens inside the port's or a timer's event: an exchange that
+// ends there posts its report (Report), which opens from the event loop.
 #include "link/link_protocol.h"
 #include "link/link_texts.h"
 #include "link/port_open.h"
 #include "link/status_panel.h"
+#include "platform/core/handler_scope.h"
+#include "platform/core/later.h"
 #include "platform/core/prompt.h"
 #include "platform/core/serial_port.h"
 #include "platform/core/text.h"
@@ -28,6 +32,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 
 // What a window does with a request while its exchange runs (or its failure
@@ -157,6 +162,11 @@ class LinkEngine {
     Session& st;
     Prompt* prompt = nullptr;
     std::function<void(StatusPanel panel, const QString& text)> panel;
+    // Where the reports of the port's and timers' events go (Report).
+    Later* later = nullptr;
+    // The window whose handlers the reports are (null: nobody's): it is not
+    // deleted while one waits in its box, and once it unloads none is shown.
+    HandlerOwner* owner = nullptr;
   };
 
   LinkEngine(SerialPort& MSC, Timer& Timer1, Timer& Timer2, Timer& Timer3, Env env, LinkProfile profile);
@@ -215,9 +225,19 @@ class LinkEngine {
   void Panel(StatusPanel panel, const QString& text);
   void Panel(StatusPanel panel, const Text& text) { Panel(panel, text.in(chinese())); }
   // Shows a message box in the current language, with the exclamation icon
-  // (when there is a prompt). False when the engine ended while the box was
-  // open (the window unloaded): the caller stops there.
+  // (when there is a prompt), at once: for a user's press (a refused start or
+  // close). False when the engine ended while the box was open (the window
+  // unloaded): the caller stops there.
   bool Show(const Message& m);
+  // The report of an exchange that ended in a port's or a timer's event (its
+  // completion, failure or refusal): the event finishes its work on the port
+  // and the data first, and the box opens from the event loop once the event
+  // has returned (platform/core/later.h), so the port hears the radio again
+  // at once, also for an exchange started while the box is open. `after`
+  // runs once the box is closed. Nothing is shown once the window has
+  // unloaded, and `after` is left out when another exchange has started
+  // meanwhile: what it would show belongs to the one before.
+  void Report(const Message& m, std::function<void()> after = {});
 
   Session& st() { return env_.st; }
   Prompt* prompt() { return env_.prompt; }
@@ -256,7 +276,7 @@ class LinkEngine {
   static constexpr int kSendDelayMs = 15;
 
  private:
-  LinkStart Begin(LinkExchangeKind& kind);
+  LinkStart Begin(LinkExchangeKind& kind, bool retry);
   void Send_start();
   void Send_byte(std::uint8_t b);
   int Read_input(int count);
@@ -275,6 +295,9 @@ class LinkEngine {
   bool busyRead_ = false, busyWrite_ = false;
   int retries_ = 0;
   bool ended_ = false;  // End() has run: the window unloads
+  int exchanges_ = 0;   // exchanges started (a retry is the same exchange)
+  // Expires with the engine: a report posted before cannot reach it after.
+  std::shared_ptr<int> life_ = std::make_shared<int>(0);
 
   SerialPort& MSC_;
   Timer& T1_;

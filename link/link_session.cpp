@@ -9,6 +9,7 @@ LinkSession::LinkSession(SerialPortFactory& ports, TimerFactory& timers, LinkEng
       sender_(timers.create()),
       watchdog_(timers.create()),
       failure_(timers.create()) {
+  env.owner = owner;  // the reports are the window's handlers too
   engine_ = std::make_unique<LinkEngine>(*port_, *sender_, *watchdog_, *failure_, std::move(env), profile);
   port_->onComm = [this](CommEvent e) { Event([&] { engine_->MSC_OnComm(e); }); };
   sender_->onTick = [this] { Event([this] { engine_->Timer1_Timer(); }); };

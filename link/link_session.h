@@ -9,9 +9,11 @@
 // when the window unloads.
 //
 // The port's and timers' events run as handlers of the window that owns the
-// session (its HandlerOwner): the window is not deleted while one of them
-// waits in a message box (a read's completion, a failure report, the port
-// error message), and once it unloads its events are dropped.
+// session (its HandlerOwner), and so do the reports they post (a read's
+// completion, a failure report, a retry's port error message), whose boxes
+// open from the event loop once the event has returned: the window is not
+// deleted while one of them waits in its box, and once it unloads its events
+// are dropped and its reports show nothing.
 //
 // It needs nothing but the platform's core interfaces, so tests build it on
 // fake ports and the virtual clock. Nothing of one window's exchange is shared

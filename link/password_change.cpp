@@ -144,7 +144,7 @@ void PassWordChange::Record_check_and_write(LinkEngine& e) {
   if (verdict == pw::Verdict::Refused) {
     e.Enter_state(Wait_nothing);
     e.Complete();  // timers stopped, busy flags clear, port closed
-    e.Show(pw::Msg_refused);
+    e.Report(pw::Msg_refused);
     return;
   }
   leadingAck_ = verdict == pw::Verdict::Accepted;
@@ -174,17 +174,17 @@ void PassWordChange::Write_answered(LinkEngine& e, int count) {
   // The port stays open until the dialog closes; Wait_nothing drops whatever
   // still arrives.
   e.Complete(false);
-  const bool on = e.Show(pw::Msg_success);
-  // The passwords are the session's: they go whatever became of the dialog
-  // while the message was open; the dialog's own step only while it is there.
+  // The passwords are the session's: they go at once, whatever becomes of the
+  // dialog; the dialog's own step follows the message while it is there.
   std::fill(e.st().PassWord_old.begin(), e.st().PassWord_old.begin() + pw::kFieldLen, Int16{0x20});
   std::fill(e.st().PassWord_new.begin(), e.st().PassWord_new.begin() + pw::kFieldLen, Int16{0x20});
-  if (on && succeeded_) succeeded_();
+  e.Report(pw::Msg_success, [this] {
+    if (succeeded_) succeeded_();
+  });
 }
 
 void PassWordChange::failureTick(LinkEngine& e) { Report_failure(e); }
 
 void PassWordChange::Report_failure(LinkEngine& e) {
-  if (!e.Show(Msg_fail_connect)) return;
-  e.Panel(StatusPanel::LinkState, link_panel::Fault);
+  e.Report(Msg_fail_connect, [&e] { e.Panel(StatusPanel::LinkState, link_panel::Fault); });
 }

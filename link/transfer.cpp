@@ -13,11 +13,8 @@ void TransferKind::Enter_block_phase(LinkEngine& e) {
   e.Panel(StatusPanel::LinkState, link_panel::ConnectedData);
 }
 
-bool TransferKind::Message(LinkEngine& e, const ::Message& m) { return e.Show(m); }
-
 void TransferKind::failureTick(LinkEngine& e) {
   view_.Progress_hide();
   view_.Label_set(QString());
-  if (!Message(e, Msg_fail_connect)) return;
-  view_.Label_set(Text_comm_fault.in(e.chinese()));
+  e.Report(Msg_fail_connect, [this, &e] { view_.Label_set(Text_comm_fault.in(e.chinese())); });
 }

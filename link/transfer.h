@@ -21,8 +21,8 @@ class TransferKind : public LinkExchangeKind {
   explicit TransferKind(TransferView& view) : view_(view) {}
 
   // After a watchdog expiry (or a reply refused at once): the bar at 0 and
-  // hidden, the label emptied, "Fail connect with transceiver.", then
-  // "Communication fault." in the label. There is no retry.
+  // hidden, the label emptied; "Fail connect with transceiver." is reported,
+  // then "Communication fault." goes into the label. There is no retry.
   void failureTick(LinkEngine& e) override;
 
  protected:
@@ -31,8 +31,5 @@ class TransferKind : public LinkExchangeKind {
   // The radio confirmed: the block phase takes over (state 3), watchdog and
   // failure timer stop, status panel 2 reads "Connect well with radio.".
   static void Enter_block_phase(LinkEngine& e);
-  // False when the window unloaded while the box was open: stop there.
-  static bool Message(LinkEngine& e, const ::Message& m);
-
   TransferView& view_;
 };

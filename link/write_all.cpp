@@ -33,6 +33,5 @@ void WriteAll::Progress(LinkEngine& e, int k) {
 }
 
 void WriteAll::Completion(LinkEngine& e) {
-  if (!Message(e, Msg_write_complete)) return;
-  view_.Label_set(Text_write_done.in(e.chinese()));
+  e.Report(Msg_write_complete, [this, &e] { view_.Label_set(Text_write_done.in(e.chinese())); });
 }

@@ -6,6 +6,15 @@
 #include <QSerialPort>
 
 void QtPrompt::MsgBox(const QString& text, const QString& title, PromptIcon icon) {
+  if (PortOrTimerEvent::Running() && later_) {
+    qWarning("A message box was asked for inside a serial port's or a timer's event; it opens from the event loop.");
+    later_->post([this, text, title, icon] { Show(text, title, icon); });
+    return;
+  }
+  Show(text, title, icon);
+}
+
+void QtPrompt::Show(const QString& text, const QString& title, PromptIcon icon) {
   QMessageBox::Icon qi = QMessageBox::NoIcon;
   switch (icon) {
     case PromptIcon::None: qi = QMessageBox::NoIcon; break;
@@ -25,6 +34,7 @@ void QtPrompt::MsgBox(const QString& text, const QString& title, PromptIcon icon
 
 QtSerialPort::QtSerialPort(PortResolver resolver) : resolver_(std::move(resolver)), port_(new QSerialPort(this)) {
   connect(port_, &QSerialPort::readyRead, this, [this] {
+    const PortOrTimerEvent event;
     if (onComm) onComm(CommEvent::DataReceived);
   });
   connect(port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
@@ -86,6 +96,7 @@ void QtSerialPort::onError() {
   // After a hang-up Qt reports read errors without end: close the port; the
   // exchange's watchdog then reports the failure as usual.
   if (port_->isOpen()) port_->close();
+  const PortOrTimerEvent event;
   if (onComm) onComm(CommEvent::Error);
 }
 
@@ -93,6 +104,7 @@ QtTimer::QtTimer() {
   // The link's watchdog and failure timer count exact intervals: never early.
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, [this] {
+    const PortOrTimerEvent event;
     if (onTick) onTick();
   });
 }
@@ -101,3 +113,7 @@ void QtTimer::arm(int ms) { timer_.start(ms); }
 void QtTimer::stop() { timer_.stop(); }
 bool QtTimer::enabled() const { return timer_.isActive(); }
 int QtTimer::interval() const { return timer_.interval(); }
+
+void QtLater::schedule(std::function<void()> drain) {
+  QMetaObject::invokeMethod(this, std::move(drain), Qt::QueuedConnection);
+}

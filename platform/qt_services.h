@@ -12,10 +12,24 @@ class QWidget;
 class QtPrompt : public Prompt {
  public:
   void setParent(QWidget* parent) { parent_ = parent; }
+  // Where a box asked for inside a port's or a timer's event goes instead
+  // (later.h): the program posts its reports itself, this only keeps a port
+  // from going deaf should one be missed.
+  void setLater(Later* later) { later_ = later; }
   void MsgBox(const QString& text, const QString& title, PromptIcon icon) override;
 
  private:
+  void Show(const QString& text, const QString& title, PromptIcon icon);
   QWidget* parent_ = nullptr;
+  Later* later_ = nullptr;
+};
+
+// Calls posted to Qt's event loop, one at a time.
+class QtLater : public QObject, public Later {
+  Q_OBJECT
+
+ protected:
+  void schedule(std::function<void()> drain) override;
 };
 
 // The serial line on QSerialPort: 9600 8N1, raw bytes, every byte flushed at once.

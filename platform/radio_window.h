@@ -15,6 +15,7 @@
 #include "platform/text_fit.h"
 #include "platform/window_context.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <concepts>
@@ -134,6 +135,19 @@ class RadioWindow : public QWidget, public HandlerOwner {
       const HandlerScope running(this);
       step();
     };
+  }
+
+  // A step of this window run from the event loop once the event being
+  // handled has returned (platform/core/later.h): how a serial port's or a
+  // timer's handler shows its message boxes. It runs as a handler of the
+  // window, and not at all once the window is unloading.
+  template <std::invocable F>
+  void Run_later(F step) {
+    wctx.svc.later->post([w = QPointer<RadioWindow>(this), step = std::move(step)]() mutable {
+      if (!w || w->unloading_) return;
+      const HandlerScope running(w.data());
+      step();
+    });
   }
 
   // Held while the window sets its controls to what its rules computed (its

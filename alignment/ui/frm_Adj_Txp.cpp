@@ -528,10 +528,12 @@ frm_Adj_Txp::frm_Adj_Txp(AppContext& c)
     // The one place where a read changes the table: rows 0..19 once all five
     // blocks are in, then the page shown again (its notices come before the
     // read's completion message).
-    Run([&] {
-      r.Adj_Unpack(ctx.st.AdjTable);
-      return adj::Adj_Show(editor_);
-    });
+    Run(
+        [&] {
+          r.Adj_Unpack(ctx.st.AdjTable);
+          return adj::Adj_Show(editor_);
+        },
+        Effects::AfterTheEvent);
   };
   Timer4 = c.svc.timers->create();
   Timer4->onTick = On(&frm_Adj_Txp::Timer4_Timer);
@@ -709,7 +711,7 @@ void frm_Adj_Txp::Form_Unload() {
 
 // ---- running a handler ----------------------------------------------------------
 
-void frm_Adj_Txp::Run(const std::function<adj::Effects()>& step) {
+void frm_Adj_Txp::Run(const std::function<adj::Effects()>& step, Effects when) {
   ++handling_;
   // The limit boxes have no change event: what is typed in them is only
   // in the boxes until they are left.
@@ -720,8 +722,14 @@ void frm_Adj_Txp::Run(const std::function<adj::Effects()>& step) {
   }
   const adj::Effects fx = step();
   Show_view();
-  Show_effects(fx);
+  if (when == Effects::Now) Show_effects(fx);
   --handling_;
+  if (when == Effects::AfterTheEvent)
+    Run_later([this, fx] {
+      ++handling_;
+      Show_effects(fx);
+      --handling_;
+    });
 }
 
 void frm_Adj_Txp::Show_view() {
@@ -935,8 +943,19 @@ void frm_Adj_Txp::Command_close_Click() {
 // ---- the alignment file ------------------------------------------------------------
 
 void frm_Adj_Txp::Timer4_Timer() {
-  // One poll at a time, and none while a handler or a display runs (its
-  // message box may be open): the request waits for the next tick.
+  // The requests are served from the event loop, where their messages may
+  // open, not inside the timer's tick; once at a time.
+  if (servePosted_ || (ctx.st.File_load_req == 0 && ctx.st.File_save_req == 0)) return;
+  servePosted_ = true;
+  Run_later([this] {
+    servePosted_ = false;
+    Serve_file_requests();
+  });
+}
+
+void frm_Adj_Txp::Serve_file_requests() {
+  // None while a handler or a display runs (its message box may be open):
+  // the request waits for the next tick.
   if (handling_ > 0) return;
   ++handling_;
   for (const adj::AdjRequest& r :

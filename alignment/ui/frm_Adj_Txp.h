@@ -163,8 +163,12 @@ class frm_Adj_Txp : public RadioWindow, public TransferView {
   void Connect_handlers();
   // A handler's run: the limit boxes' texts into the View (they have no
   // change event), the core step, the controls shown from the View, then the
-  // focus request and the messages.
-  void Run(const std::function<adj::Effects()>& step);
+  // focus request and the messages. A run inside a serial port's event (the
+  // read's store) posts the focus and the messages to the event loop.
+  enum class Effects { Now, AfterTheEvent };
+  void Run(const std::function<adj::Effects()>& step, Effects when = Effects::Now);
+  // The file requests raised by the .adj dialogs, served from the event loop.
+  void Serve_file_requests();
   void Show_view();
   void Show_effects(const adj::Effects& fx);
   QWidget* control(const adj::Control& c) const;
@@ -176,5 +180,6 @@ class frm_Adj_Txp : public RadioWindow, public TransferView {
 
   adj::View view_;
   adj::Editor editor_;
-  int handling_ = 0;  // a handler, a display or a file request runs (maybe inside a message box)
+  int handling_ = 0;          // a handler, a display or a file request runs (maybe inside a message box)
+  bool servePosted_ = false;  // the file requests' serving is posted
 };

@@ -6,6 +6,7 @@ std::unique_ptr<LinkSession> Window_link(AppContext& ctx, const LinkProfile& pro
                                        LinkEngine::Env{ctx.st, ctx.svc.prompt,
                                                        [main](StatusPanel panel, const QString& text) {
                                                          if (main) main->SetPanelText(static_cast<int>(panel), text);
-                                                       }},
+                                                       },
+                                                       ctx.svc.later},
                                        profile, owner);
 }

@@ -3,6 +3,7 @@
 // with fake serial ports, hand-fired timers, a 1280 x 1024 screen and the
 // prompt the benchmark gives, its start-up run.
 #include "app/ui/MDImain.h"
+#include "platform/qt_services.h"
 #include "state/image_store.h"
 #include "state/session.h"
 #include "support/fake_port.h"
@@ -23,6 +24,7 @@ class BenchProgram {
     svc.prompt = &prompt;
     svc.ports = &ports;
     svc.timers = &timers;
+    svc.later = &later;
     svc.screen = [] { return ScreenInfo{1280, 1024, 96}; };
     svc.clock = [] { return DateTime{2026, 12, 10, 9, 30, 0}; };
   }
@@ -41,6 +43,7 @@ class BenchProgram {
 
   FakePortFactory ports;
   ManualTimerFactory timers;
+  QtLater later;
   Services svc;
   Session st;
   ImageStore image;

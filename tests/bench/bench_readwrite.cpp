@@ -112,6 +112,7 @@ class Bench {
     svc_.prompt = &prompt_;
     svc_.ports = &ports_;
     svc_.timers = &timers_;
+    svc_.later = &later_;
     main_ = std::make_unique<MDImain>(st_, image_, svc_);
     main_->MDImain_MDIForm_Load();
     st_.Comm_port = kPort;
@@ -187,6 +188,7 @@ class Bench {
   RecordingPrompt prompt_;
   QtSerialPortFactory ports_;
   QtTimerFactory timers_;
+  QtLater later_;
   Services svc_;
   Session st_;
   ImageStore image_;

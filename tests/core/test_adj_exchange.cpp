@@ -69,7 +69,8 @@ struct AdjBench {
                                                          [this](StatusPanel p, const QString& t) {
                                                            panels[static_cast<int>(p)] = t;
                                                            panelLog.push_back({clock.now(), static_cast<int>(p), t});
-                                                         }},
+                                                         },
+                                                         &clock},
                                          link_profiles::kAlignment);
     for (std::size_t i = 0; i < sim.memory.size(); ++i) sim.memory[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
     read.store = [this](const AdjRead& r) {
@@ -84,8 +85,11 @@ struct AdjBench {
   bool timersOff() {
     return !link->sender().enabled() && !link->watchdog().enabled() && !link->failureTimer().enabled();
   }
+  // Until the exchange has ended, its report included.
   bool runToEnd(long limitMs = 60000) {
-    return clock.runUntil([&] { return !link->Busy(); }, limitMs);
+    if (!clock.runUntil([&] { return !link->Busy(); }, limitMs)) return false;
+    clock.advance(0);
+    return true;
   }
   bool read_() { return read.Start(*link) == LinkStart::Started && runToEnd(); }
   bool write_() { return write.Start(*link, table) == LinkStart::Started && runToEnd(); }
@@ -584,6 +588,7 @@ TEST(AdjExchange, DoubledAckDoesNotAdvanceTwice) {
     // Every attempt the same; only the first counts here.
     ASSERT_EQ(b.write.Start(*b.link, b.table), LinkStart::Started) << c.name;
     ASSERT_TRUE(b.clock.runUntil([&] { return !b.link->engine().Busy_writing(); }, 20000)) << c.name;
+    b.clock.advance(0);  // a completion's report
     const auto attempts = b.attempts();
     ASSERT_EQ(attempts.size(), 1u) << c.name;
     EXPECT_EQ(attempts[0], Write_bytes(b.table)) << c.name;

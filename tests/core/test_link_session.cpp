@@ -43,8 +43,8 @@ struct SessionBench {
     st.Comm_port = 3;
     Hand_code_init(st);
     session = std::make_unique<LinkSession>(
-        ports, clock, LinkEngine::Env{st, &prompt, [this](StatusPanel p, const QString& t) { panels[p] = t; }}, profile,
-        owner);
+        ports, clock, LinkEngine::Env{st, &prompt, [this](StatusPanel p, const QString& t) { panels[p] = t; }, &clock},
+        profile, owner);
   }
   FakePort& port() { return *ports.created.at(0); }
 
@@ -86,17 +86,19 @@ TEST(LinkSession, MakesAndWiresItsPortAndTimers) {
   EXPECT_FALSE(b.port().isOpen());
 }
 
-// The session's port and timer events run as handlers of its window: one is
-// on the stack while the failure report's box is open. The window unloading
-// under that box ends the session, and the report learns it from Show().
-// Once the window is unloading its events are dropped.
+// The session's port and timer events run as handlers of its window, and so
+// does the report they post: one is on the stack while the failure report's
+// box is open, which opens from the event loop, outside the timer's event.
+// The window unloading under that box ends the session, and what follows the
+// box is left out. Once the window is unloading its events and its reports
+// are dropped.
 TEST(LinkSession, EventsAreTheWindowsHandlers) {
   CountingOwner owner;
   SessionBench b(link_profiles::kReadAll, &owner);
   b.sim.silent = true;
   ReportingKind kind;
-  bool goOn = true;
-  kind.onFailure = [&](LinkEngine& e) { goOn = e.Show(Msg_fail_connect); };
+  bool goOn = false;
+  kind.onFailure = [&](LinkEngine& e) { e.Report(Msg_fail_connect, [&] { goOn = true; }); };
   int depthInBox = 0;
   b.prompt.onShow = [&](const PromptCall&) {
     depthInBox = owner.depth;
@@ -116,6 +118,19 @@ TEST(LinkSession, EventsAreTheWindowsHandlers) {
   off.clock.advance(5000);
   EXPECT_TRUE(off.port().written.empty());
   EXPECT_TRUE(off.prompt.calls.empty());
+
+  // A report posted before the window began to unload shows nothing.
+  CountingOwner later;
+  SessionBench b2(link_profiles::kReadAll, &later);
+  b2.sim.silent = true;
+  ReportingKind quiet;
+  quiet.onFailure = [&](LinkEngine& e) {
+    e.Report(Msg_fail_connect);
+    later.off = true;
+  };
+  ASSERT_EQ(b2.session->Start(quiet), LinkStart::Started);
+  b2.clock.advance(5000);
+  EXPECT_TRUE(b2.prompt.calls.empty());
 }
 
 // After End() (the window unloads) nothing starts or opens again, and

@@ -230,6 +230,7 @@ TEST(WriteAll, SendsTheRowsAsTheyWereWhenItStarted) {
     for (int r : {5, 300, 448}) im.fillRows(r, r, 0x42);  // one row already sent, two still to come
   });
   ASSERT_TRUE(w.b.clock.runUntil([&] { return !w.b.engine->Busy(); }, 60000));
+  w.b.clock.advance(0);  // the report
   ASSERT_EQ(w.b.prompt.calls.size(), 1u);
   EXPECT_EQ(w.b.prompt.calls[0].text.toStdString(), "Complete writing parameters to the transceiver.");
   EXPECT_EQ(w.afterHandshake(), w.expectedFrames());

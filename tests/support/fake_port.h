@@ -1,6 +1,7 @@
 #pragma once
 // A serial port without a line: tests say which port numbers open, see the
 // bytes written and feed the bytes the radio would send.
+#include "platform/core/later.h"
 #include "platform/core/serial_port.h"
 
 #include <cstdint>
@@ -51,16 +52,19 @@ class FakePort : public SerialPort {
   void feed(const std::vector<std::uint8_t>& bytes) {
     if (!open_) return;
     input.insert(input.end(), bytes.begin(), bytes.end());
+    const PortOrTimerEvent event;
     if (onComm) onComm(CommEvent::DataReceived);
   }
   // Another event kind (line error, modem line change), whatever is waiting.
   void raise(CommEvent e) {
+    const PortOrTimerEvent event;
     if (onComm) onComm(e);
   }
   // The line hangs up: the port reports an error and closes, as the
   // production adapter does.
   void hangUp() {
     close();
+    const PortOrTimerEvent event;
     if (onComm) onComm(CommEvent::Error);
   }
 

@@ -37,7 +37,8 @@ struct LinkBench {
                                                             const int p = static_cast<int>(sp);
                                                             panels[p] = t;
                                                             panelLog.push_back({clock.now(), p, t});
-                                                          }},
+                                                          },
+                                                          &clock},
                                           profile);
     engine->ConnectHandlers();
   }

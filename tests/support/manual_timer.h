@@ -1,5 +1,6 @@
 #pragma once
 // Timers that never fire by themselves: a test fires them by hand.
+#include "platform/core/later.h"
 #include "platform/core/timer.h"
 
 #include <memory>
@@ -16,6 +17,7 @@ class ManualTimer : public Timer {
   bool enabled() const override { return enabled_; }
   int interval() const override { return interval_; }
   void fire() {
+    const PortOrTimerEvent event;
     if (enabled_ && onTick) onTick();
   }
   int arms = 0;

@@ -63,7 +63,9 @@ struct TransferBench {
   // Starts the exchange and runs until it has ended, its report included.
   bool run(long limitMs = 60000) {
     if (start() != LinkStart::Started) return false;
-    return b.clock.runUntil([&] { return !b.engine->Busy(); }, limitMs);
+    if (!b.clock.runUntil([&] { return !b.engine->Busy(); }, limitMs)) return false;
+    b.clock.advance(0);  // the report, posted by the exchange's last event
+    return true;
   }
 
   LinkBench b;

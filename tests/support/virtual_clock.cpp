@@ -28,6 +28,7 @@ void VirtualTimer::schedule() {
     if (!a || !*a || gen != generation_ || !enabled_) return;
     schedule();  // periodic, like a window timer, until stopped
     fireTimes.push_back(clock_.now());
+    const PortOrTimerEvent event;
     if (onTick) onTick();
   });
 }

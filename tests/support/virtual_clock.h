@@ -4,6 +4,7 @@
 // itself; advance() and runUntil() fire what is due, in time order (equal
 // times in the order they were scheduled). The clock is the timer factory of
 // the engine under test.
+#include "platform/core/later.h"
 #include "platform/core/timer.h"
 
 #include <cstdint>
@@ -41,7 +42,9 @@ class VirtualTimer : public Timer {
   std::uint64_t generation_ = 0;  // a deadline counts only for the arming that made it
 };
 
-class VirtualClock : public TimerFactory {
+// Also the event loop of the calls posted to run after an event (Later):
+// they run at the virtual time they were posted at, after what was due then.
+class VirtualClock : public TimerFactory, public Later {
  public:
   std::unique_ptr<Timer> create() override;
 
@@ -57,6 +60,9 @@ class VirtualClock : public TimerFactory {
   bool runUntil(const std::function<bool()>& done, long limitMs);
   // Number of entries waiting.
   std::size_t pending() const { return queue_.size(); }
+
+ protected:
+  void schedule(std::function<void()> drain) override { at(now_, std::move(drain)); }
 
  private:
   bool fireNext(long until);

@@ -3,6 +3,7 @@
 // fake ports and hand-fired timers, and a 1024 x 768 screen unless a test
 // says otherwise.
 #include "app/ui/MDImain.h"
+#include "platform/qt_services.h"
 #include "state/image_store.h"
 #include "state/session.h"
 #include "support/fake_port.h"
@@ -21,6 +22,7 @@ class AppFixture : public ::testing::Test {
     svc.prompt = &prompt;
     svc.ports = &ports;
     svc.timers = &timers;
+    svc.later = &later;
     svc.screen = [this] { return screen; };
     svc.clock = [] { return DateTime{2026, 12, 10, 9, 30, 0}; };
   }
@@ -47,6 +49,9 @@ class AppFixture : public ::testing::Test {
       if (c.text == text) return true;
     return false;
   }
+  // Runs what the program posted to run after an event (a report of a serial
+  // port's or a timer's event), as the event loop would.
+  void runPosted() { QCoreApplication::sendPostedEvents(&later, QEvent::MetaCall); }
   // Lets deferred deletions of unloaded windows happen.
   static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -55,6 +60,7 @@ class AppFixture : public ::testing::Test {
   RecordingPrompt prompt;
   FakePortFactory ports;
   ManualTimerFactory timers;
+  QtLater later;  // reports from the event loop, Qt's
   ScreenInfo screen{1024, 768, 96};
   Services svc;
   std::unique_ptr<MDImain> main;

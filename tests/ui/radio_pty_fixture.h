@@ -42,9 +42,14 @@ class RadioOnPty : public AppFixture {
   // that sleeps in the event dispatcher (QTest::qWaitFor sleeps 10 ms between
   // passes, which delays the exchange's timers and the serial events).
   // There is no pause: on real timers a test waits for what it waits for.
+  // Once `done` holds, what the last event posted to run after it (an
+  // exchange's report) runs too.
   template <class Pred>
-  static bool waitFor(Pred done, int ms) {
-    if (done()) return true;
+  bool waitFor(Pred done, int ms) {
+    if (done()) {
+      runPosted();
+      return true;
+    }
     QEventLoop loop;
     QTimer check, limit;
     check.setTimerType(Qt::PreciseTimer);
@@ -56,7 +61,9 @@ class RadioOnPty : public AppFixture {
     check.start(2);
     limit.start(ms);
     loop.exec();
-    return done();
+    if (!done()) return false;
+    runPosted();
+    return true;
   }
 
   const int radioPort;

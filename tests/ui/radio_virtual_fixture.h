@@ -15,6 +15,7 @@ class RadioOnVirtualLine : public AppFixture {
  protected:
   explicit RadioOnVirtualLine(int port = 4) : radioPort(port) {
     svc.timers = &clock;
+    svc.later = &clock;
     ports.onCreate = [this](FakePort& p) { line.attach(p); };
   }
   ~RadioOnVirtualLine() override {
@@ -27,10 +28,13 @@ class RadioOnVirtualLine : public AppFixture {
     ports.present.insert(radioPort);
     return *main;
   }
-  // Runs the virtual clock until `done` holds or `ms` have passed.
+  // Runs the virtual clock until `done` holds or `ms` have passed; then
+  // what the last event posted to run after it (an exchange's report).
   template <class Pred>
   bool waitFor(Pred done, int ms) {
-    return clock.runUntil(done, ms);
+    if (!clock.runUntil(done, ms)) return false;
+    clock.advance(0);
+    return true;
   }
   void pause(int ms) { clock.advance(ms); }
 

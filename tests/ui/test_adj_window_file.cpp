@@ -61,6 +61,11 @@ class AdjWindowFile : public AdjWindowOn<FileDialogFixture> {
     ASSERT_TRUE(open());
   }
   ManualTimer& timer4() const { return *static_cast<ManualTimer*>(w->Timer4.get()); }
+  // A tick of the poll, and the event loop that serves what it found.
+  void tick() {
+    timer4().fire();
+    runPosted();
+  }
   // The user: Open or Save, then the name typed and Confirm clicked.
   void choose(bool save, const QString& name) {
     click(save ? w->Command_save : w->Command_open);
@@ -76,11 +81,11 @@ class AdjWindowFile : public AdjWindowOn<FileDialogFixture> {
   }
   void save(const QString& name) {
     choose(true, name);
-    timer4().fire();
+    tick();
   }
   void load(const QString& name) {
     choose(false, name);
-    timer4().fire();
+    tick();
   }
   // A table unlike the factory one in every row 0..15.
   static adj::Table Distinct() {
@@ -233,7 +238,7 @@ TEST_F(AdjWindowFile, UnwritableSave) {
   // A path whose folder has gone since the Confirm.
   prompt.calls.clear();
   Adj_dialog_request_save(st, cwd + QStringLiteral("/gone/x.adj"));
-  timer4().fire();
+  tick();
   ASSERT_EQ(prompt.calls.size(), 1u);
   EXPECT_TRUE(prompt.calls[0].text.startsWith(kSaveFailed));
 }
@@ -249,7 +254,7 @@ TEST_F(AdjWindowFile, SaveThatFailsAtTheFlushKeepsTheOldFile) {
   {
     FileSizeLimit limit(200);
     ASSERT_TRUE(limit.ok());
-    timer4().fire();
+    tick();
   }
   ASSERT_EQ(prompt.calls.size(), 1u);
   EXPECT_EQ(
@@ -279,7 +284,7 @@ TEST_F(AdjWindowFile, SaveIntoAWriteProtectedFolderNamesIt) {
   {
     WithoutRootRights user;
     if (!user.ok()) GTEST_SKIP() << "cannot drop root's rights here";
-    timer4().fire();
+    tick();
   }
   QFile::setPermissions(folder, rx | QFile::WriteOwner);
   ASSERT_EQ(prompt.calls.size(), 1u);
@@ -324,12 +329,12 @@ TEST_F(AdjWindowFile, LoadBeforeSaveInOneTick) {
   EXPECT_EQ(st.File_path, inCwd("in.adj"));
   std::vector<std::pair<Int16, Int16>> flagsAtMessages;
   prompt.onShow = [&](const PromptCall&) { flagsAtMessages.push_back({st.File_load_req, st.File_save_req}); };
-  timer4().fire();
+  tick();
   EXPECT_EQ(messages(), (std::vector<std::string>{kLoaded.toStdString(), kSaved.toStdString()}));
   EXPECT_EQ(flagsAtMessages, (std::vector<std::pair<Int16, Int16>>{{0, 0}, {0, 0}}));
   EXPECT_EQ(ReadFile(inCwd("out.adj")), Expected(t, false));
   prompt.calls.clear();
-  timer4().fire();
+  tick();
   EXPECT_TRUE(prompt.calls.empty());
 }
 
@@ -349,7 +354,7 @@ TEST_F(AdjWindowFile, ParameterFileConfirmWhileASaveIsPending) {
   EXPECT_EQ(st.File_path, inCwd("radio.dat"));
   EXPECT_EQ(st.File_save_req, -1);
   prompt.calls.clear();
-  timer4().fire();
+  tick();
   EXPECT_EQ(messages(), std::vector<std::string>{kSaved.toStdString()});
   EXPECT_EQ(ReadFile(inCwd("radio.dat")), dat);
   EXPECT_EQ(ReadFile(inCwd("table.adj")), Expected(st.AdjTable, false));
@@ -374,7 +379,7 @@ TEST_F(AdjWindowFile, RequestPendingWhileClosedIsServedAfterTheNextLoad) {
   EXPECT_EQ(st.File_load_req, -1);
   EXPECT_FALSE(sameRows(t));
   EXPECT_EQ(timer4().interval(), 500);
-  timer4().fire();
+  tick();
   EXPECT_TRUE(sameRows(t));
   EXPECT_EQ(w->Text1[0]->text(), QString::number(t[0][0]));
 }
@@ -388,7 +393,7 @@ TEST_F(AdjWindowFile, PollWaitsForHandlersAndNeverNests) {
   int ticksInside = 0;
   prompt.onShow = [&](const PromptCall&) {
     ++ticksInside;
-    timer4().fire();
+    tick();
   };
   // A rejected value: its message box is open while the tick comes.
   paste(w->Text1[2], QStringLiteral("300"));
@@ -401,16 +406,16 @@ TEST_F(AdjWindowFile, PollWaitsForHandlersAndNeverNests) {
   prompt.onShow = [&](const PromptCall& c) {
     if (c.text != kLoaded) return;
     Adj_dialog_request_save(st, inCwd("nested.adj"));
-    timer4().fire();
+    tick();
   };
   prompt.calls.clear();
-  timer4().fire();
+  tick();
   EXPECT_TRUE(sameRows(t));
   EXPECT_EQ(messages(), std::vector<std::string>{kLoaded.toStdString()});
   EXPECT_FALSE(QFile::exists(inCwd("nested.adj")));
   EXPECT_EQ(st.File_save_req, -1);
   prompt.onShow = nullptr;
-  timer4().fire();
+  tick();
   EXPECT_EQ(ReadFile(inCwd("nested.adj")), Expected(t, false));
 }
 

@@ -50,6 +50,7 @@ class PassWordDialog : public AppFixture {
 
   PassWordDialog() {
     svc.timers = &clock;
+    svc.later = &clock;
     ports.present = {kPort};
   }
   ~PassWordDialog() override {

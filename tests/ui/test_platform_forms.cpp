@@ -608,6 +608,45 @@ TEST_F(FormsTest, ProgramMessageBoxGivesTheFocusBack) {
   svc.prompt = &prompt;
 }
 
+// Calls posted to run after an event run from the event loop, one at a
+// time, in the order they were posted: one posted while another waits in its
+// message box comes after that one has returned. A box asked for inside a
+// serial port's or a timer's event is not opened there: it opens from the
+// event loop once the event has returned.
+TEST_F(FormsTest, ReportsOpenFromTheEventLoopOneAfterAnother) {
+  std::vector<std::string> order;
+  later.post([&] {
+    order.push_back("first in");
+    later.post([&] { order.push_back("second"); });
+    QCoreApplication::processEvents();  // as a message box's own loop does
+    order.push_back("first out");
+  });
+  EXPECT_TRUE(order.empty());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return order.size() == 3; }, 1000));
+  EXPECT_EQ(order, (std::vector<std::string>{"first in", "first out", "second"}));
+
+  QtPrompt real;
+  real.setParent(main.get());
+  real.setLater(&later);
+  int boxes = 0;
+  {
+    const PortOrTimerEvent event;
+    real.MsgBox(QStringLiteral("late"), QStringLiteral("Operate prompt"), PromptIcon::Exclamation);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
+  std::function<void()> closeBox = [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      ++boxes;
+      EXPECT_EQ(box->text(), QStringLiteral("late"));
+      box->accept();
+    } else {
+      QTimer::singleShot(5, closeBox);
+    }
+  };
+  QTimer::singleShot(0, closeBox);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return boxes == 1; }, 2000));
+}
+
 // A rejected value cancels the click that tried to leave its box: the button
 // does not act, the tab does not turn. Accepted, the click goes through.
 TEST_F(FormsTest, RejectedValueCancelsTheClick) {

@@ -11,6 +11,8 @@
 #include "support/image_diff.h"
 #include "support/transfer_bench.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -72,6 +75,7 @@ class ReadWriteOn : public Line {
   MDImain& window() { return *this->main; }
   void fullRead();
   void fullWrite();
+  void againUnderTheReport(Which which);
 };
 
 using ReadWriteDialogs = ReadWriteOn<RadioOnVirtualLine>;
@@ -269,6 +273,55 @@ void ReadWriteOn<Line>::fullWrite() {
 
 TEST_F(ReadWriteDialogs, FullWrite) { fullWrite(); }
 TEST_F(ReadWriteOnPty, FullWrite) { fullWrite(); }
+
+// While the completion message of a read (or a write) is open, a screen
+// reader presses Read (Write) again: the mouse and the keys are blocked by
+// the box, its accessibility action is not. The second exchange hears the
+// radio and completes while the first message is still open; its own
+// message follows once that one is closed. Each report comes once.
+template <class Line>
+void ReadWriteOn<Line>::againUnderTheReport(Which which) {
+  this->startWithRadio();
+  fillRadio();
+  TransferDialog* d = open(which);
+  ASSERT_TRUE(d);
+  QPushButton* start = startButton(d, which);
+  const QString done = which == Which::Read ? kReadDone : kWriteDone;
+  // What a complete exchange puts on the line: 120 read requests, or 449 frames.
+  const auto exchanges = [&] {
+    return which == Which::Read ? this->sim.readRequests.size() / 120 : this->sim.writes.size() / 449;
+  };
+  bool secondDone = false;
+  std::size_t messagesInBox = 0;
+  this->prompt.onShow = [&](const PromptCall& c) {
+    if (c.text != done || exchanges() != 1) return;
+    if constexpr (std::is_same_v<Line, RadioOnPty>) {
+      // The accessibility action clicks on Qt's event loop, which runs here.
+      QAccessibleInterface* button = QAccessible::queryAccessibleInterface(start);
+      ASSERT_TRUE(button && button->actionInterface());
+      button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    } else {
+      start->click();  // the virtual clock runs no Qt timer
+    }
+    secondDone = this->waitFor([&] { return exchanges() == 2 && idle(d); }, 60000);
+    messagesInBox = this->prompt.calls.size();
+  };
+  start->click();
+  ASSERT_TRUE(this->waitFor([&] { return this->prompt.calls.size() == 2; }, 60000));
+  EXPECT_TRUE(secondDone);
+  EXPECT_EQ(messagesInBox, 1u);  // the second report waited for the first box
+  EXPECT_EQ(this->prompt.calls[0].text, done);
+  EXPECT_EQ(this->prompt.calls[1].text, done);
+  EXPECT_TRUE(idle(d));
+  EXPECT_EQ(d->Label_tr_count->text(), which == Which::Read ? QStringLiteral("Read Signal parameters in gear. ")
+                                                            : QStringLiteral("Complete writing parameters "));
+  EXPECT_EQ(this->sim.entries, 2);
+}
+
+TEST_F(ReadWriteDialogs, ReadAgainUnderTheCompletionMessage) { againUnderTheReport(Which::Read); }
+TEST_F(ReadWriteDialogs, WriteAgainUnderTheCompletionMessage) { againUnderTheReport(Which::Write); }
+TEST_F(ReadWriteOnPty, ReadAgainUnderTheCompletionMessage) { againUnderTheReport(Which::Read); }
+TEST_F(ReadWriteOnPty, WriteAgainUnderTheCompletionMessage) { againUnderTheReport(Which::Write); }
 
 // The preparation runs before the port opens, so it changes the image also
 // when the port cannot be opened. Nothing reaches the line then.
@@ -476,6 +529,7 @@ TEST_F(TransferDialogTimers, RefusesUntilTheFailureReportHasCome) {
     EXPECT_EQ(prompt.calls[0].text, kBusy);
     EXPECT_EQ(prompt.calls[1].text, kBusyClose);
     failure.fire();
+    runPosted();  // the report, from the event loop
     ASSERT_EQ(prompt.calls.size(), 3u);
     EXPECT_EQ(prompt.calls[2].text, kFail);
     EXPECT_EQ(d->Label_tr_count->text(), QStringLiteral("Communication fault."));

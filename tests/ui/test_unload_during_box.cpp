@@ -214,7 +214,7 @@ TEST_F(UnloadDuringBox, ReadDialogCancelledUnderItsPortErrorBox) {
 // The failure report of a read that got no answer is a box opened by the
 // dialog's failure timer. Cancel, pressed through its accessibility action
 // while it is open, unloads the dialog; the report then stops (its progress
-// label is not written) and the dialog goes once the timer's tick is over.
+// label is not written) and the dialog goes once the report is over.
 TEST_F(UnloadDuringBox, ReadDialogCancelledUnderItsFailureReport) {
   ports.present = {1};
   st.Comm_port = 1;
@@ -229,6 +229,7 @@ TEST_F(UnloadDuringBox, ReadDialogCancelledUnderItsFailureReport) {
   QPointer<QLabel> label = d->Label_tr_count;
   pressUnderTheBox(d.data(), d->Command_Cancel);
   static_cast<ManualTimer&>(d->link->failureTimer()).fire();
+  runPosted();  // the report's box opens from the event loop
   EXPECT_EQ(boxes, std::vector<QString>{kFail});
   ASSERT_TRUE(label);
   EXPECT_EQ(label->text(), QString());
