@@ -1,8 +1,8 @@
 // What the two number files (.dat and .adj) share, checked on both formats
 // alike, one table over both: the characters no file name may hold, the
-// marks editors add around the text, a save that the system refuses only
-// when the file's buffer is flushed, and the message for a folder that is not
-// writable. Each format keeps its own messages.
+// marks editors add around the text, the size limit, a save that the system
+// refuses only when the file's buffer is flushed, and the message for a
+// folder that is not writable. Each format keeps its own messages.
 #include "alignment/adj_file.h"
 #include "image/number_file.h"
 #include "image/para_file.h"
@@ -31,48 +31,62 @@ struct FileFormat {
   const char* name;
   const char* suffix;
   QByteArray written;  // the text of a known content
-  // Reads a text: empty when it was taken with exactly the known content,
-  // else the user's message.
+  // Reads a text, or loads a file: empty when it was taken with exactly the
+  // known content, else the user's message.
   std::function<QString(QByteArrayView)> read;
+  std::function<QString(const QString& path)> load;
   std::function<bool(const QString& path, NumberSaveFailure*)> save;
   std::function<QString(const NumberSaveFailure&, bool chinese)> saveMessage;
   QString loadHeadline, saveHeadline;
   NumberFileSuffixes suffixes;  // the ones its name check takes
+  qint64 maxBytes;              // the largest file it loads
 };
 
 std::vector<FileFormat> Formats() {
   const img::Image image = RandomImage(21);
   const adj::Table table = AdjFactoryTable();
+  const auto datTaken = [image](const ParaFileResult& r, const img::Image& got) {
+    if (!r.ok()) return Para_file_error_text(r, false);
+    for (int row = 0; row <= img::kFileLastRow; ++row)
+      for (int c = 0; c < img::kCols; ++c)
+        if (got(row, c) != image(row, c)) return QStringLiteral("taken with other values");
+    return QString();
+  };
+  const auto adjTaken = [table](const adj::AdjFileResult& r, const adj::AdjFileData& got) {
+    if (!r.ok()) return adj::Adj_file_error_text(r, false);
+    if (!got.bandChecked) return QStringLiteral("taken with the other band");
+    for (std::size_t row = 0; row < 16; ++row)
+      for (std::size_t c = 0; c < 16; ++c)
+        if (got.rows[row][c] != table[row][c]) return QStringLiteral("taken with other values");
+    return QString();
+  };
   return {
       {"dat", ".dat", Para_file_text(image),
-       [image](QByteArrayView text) {
+       [datTaken](QByteArrayView text) {
          img::Image got = RandomImage(22);
-         const ParaFileResult r = Para_file_read(text, got);
-         if (!r.ok()) return Para_file_error_text(r, false);
-         for (int row = 0; row <= img::kFileLastRow; ++row)
-           for (int c = 0; c < img::kCols; ++c)
-             if (got(row, c) != image(row, c)) return QStringLiteral("taken with other values");
-         return QString();
+         return datTaken(Para_file_read(text, got), got);
+       },
+       [datTaken](const QString& path) {
+         img::Image got = RandomImage(22);
+         return datTaken(Para_file_load(path, got), got);
        },
        [image](const QString& path, NumberSaveFailure* why) { return Para_file_save(path, image, why); },
        [](const NumberSaveFailure& why, bool zh) { return Para_file_save_error_text(why, zh); },
        QStringLiteral("The parameter file could not be read."),
-       QStringLiteral("The parameter file could not be saved."), kParaFileSuffixes},
+       QStringLiteral("The parameter file could not be saved."), kParaFileSuffixes, kParaFileMaxBytes},
       {"adj", ".adj", adj::Adj_file_text(table, true),
-       [table](QByteArrayView text) {
+       [adjTaken](QByteArrayView text) {
          adj::AdjFileData got;
-         const adj::AdjFileResult r = adj::Adj_file_read(text, got);
-         if (!r.ok()) return adj::Adj_file_error_text(r, false);
-         if (!got.bandChecked) return QStringLiteral("taken with the other band");
-         for (std::size_t row = 0; row < 16; ++row)
-           for (std::size_t c = 0; c < 16; ++c)
-             if (got.rows[row][c] != table[row][c]) return QStringLiteral("taken with other values");
-         return QString();
+         return adjTaken(adj::Adj_file_read(text, got), got);
+       },
+       [adjTaken](const QString& path) {
+         adj::AdjFileData got;
+         return adjTaken(adj::Adj_file_load(path, got), got);
        },
        [table](const QString& path, NumberSaveFailure* why) { return adj::Adj_file_save(path, table, true, why); },
        [](const NumberSaveFailure& why, bool zh) { return adj::Adj_file_save_error_text(why, zh); },
        QStringLiteral("The adjust parameter file could not be read."),
-       QStringLiteral("The adjust parameter file could not be saved."), adj::kAdjFileSuffixes},
+       QStringLiteral("The adjust parameter file could not be saved."), adj::kAdjFileSuffixes, adj::kAdjFileMaxBytes},
   };
 }
 
@@ -139,6 +153,27 @@ TEST(NumberFile, MarksAroundTheTextInBothFormats) {
       EXPECT_EQ(message.section(u'\n', 0, 0), f.loadHeadline);
       EXPECT_TRUE(message.section(u'\n', 1).startsWith(QString::fromLatin1(c.refusedAt))) << message.toStdString();
     }
+  }
+}
+
+// A file of exactly the format's size limit loads (the written text padded
+// with blanks, which may follow the last number); one byte more is too large.
+TEST(NumberFile, SizeLimitInBothFormats) {
+  for (const FileFormat& f : Formats()) {
+    SCOPED_TRACE(f.name);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("big") + QString::fromLatin1(f.suffix));
+    QByteArray text = f.written + QByteArray(f.maxBytes - f.written.size(), ' ');
+    ASSERT_TRUE(WriteBytes(path, text));
+    ASSERT_EQ(QFileInfo(path).size(), f.maxBytes);
+    EXPECT_EQ(f.load(path), QString());
+    text += ' ';
+    ASSERT_TRUE(WriteBytes(path, text));
+    const QString message = f.load(path);
+    EXPECT_EQ(message.section(u'\n', 0, 0), f.loadHeadline);
+    EXPECT_TRUE(message.section(u'\n', 1).startsWith(QStringLiteral("The file is too large to be a")))
+        << message.toStdString();
   }
 }
 
@@ -239,3 +274,4 @@ TEST(NumberFile, WriteProtectedFolderIsNamedByBothFormats) {
     QFile::setPermissions(folder, all);
   }
 }
+
