@@ -1,8 +1,9 @@
 // What the two number files (.dat and .adj) share, checked on both formats
 // alike, one table over both: the characters no file name may hold, the
 // marks editors add around the text, the size limit, a save that the system
-// refuses only when the file's buffer is flushed, and the message for a
-// folder that is not writable. Each format keeps its own messages.
+// refuses only when the file's buffer is flushed, the message for a folder
+// that is not writable, and names that lead to a pipe, a folder or a device,
+// which no save replaces. Each format keeps its own messages.
 #include "alignment/adj_file.h"
 #include "image/number_file.h"
 #include "image/para_file.h"
@@ -10,6 +11,7 @@
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"
 #include "support/image_diff.h"
+#include "support/special_files.h"
 #include "support/without_root_rights.h"
 
 #include <QDir>
@@ -275,3 +277,88 @@ TEST(NumberFile, WriteProtectedFolderIsNamedByBothFormats) {
   }
 }
 
+// A name that leads, links followed, to a pipe or a folder is no file to
+// replace: the save is refused before anything is written, the message
+// names it and says what it is, and it stays as it was (a pipe stays a pipe
+// and a link a link). A link to a file is saved through and stays a link.
+TEST(NumberFile, SaveReplacesNothingButAFileInBothFormats) {
+  struct Case {
+    const char* name;  // in the folder; "to-" names a link to the rest of the name
+    NumberNotAFile notAFile;
+    const char *english, *chinese;  // what the message calls it
+  } cases[] = {
+      {"pipe", NumberNotAFile::Pipe, "a pipe", "管道"},
+      {"to-pipe", NumberNotAFile::Pipe, "a pipe", "管道"},
+      {"folder", NumberNotAFile::Folder, "a folder", "文件夹"},
+      {"to-folder", NumberNotAFile::Folder, "a folder", "文件夹"},
+      {"to-file", NumberNotAFile::No, nullptr, nullptr},
+  };
+  for (const FileFormat& f : Formats()) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString suffix = QString::fromLatin1(f.suffix);
+    const auto at = [&](const QString& name) { return dir.filePath(name + suffix); };
+    ASSERT_TRUE(MakePipe(at(QStringLiteral("pipe"))));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder") + suffix));
+    ASSERT_TRUE(WriteBytes(at(QStringLiteral("file")), "old contents"));
+    for (const char* target : {"pipe", "folder", "file"})
+      ASSERT_TRUE(
+          QFile::link(at(QString::fromLatin1(target)), at(QStringLiteral("to-") + QString::fromLatin1(target))));
+    const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(f.name) + ": " + c.name);
+      const QString path = at(QString::fromLatin1(c.name));
+      NumberSaveFailure why;
+      const bool saved = f.save(path, &why);
+      EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), entries);
+      EXPECT_TRUE(IsPipe(at(QStringLiteral("pipe"))));
+      EXPECT_TRUE(QFileInfo(at(QStringLiteral("folder"))).isDir());
+      EXPECT_TRUE(QDir(at(QStringLiteral("folder")))
+                      .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
+      EXPECT_EQ(QFileInfo(path).isSymLink(), QString::fromLatin1(c.name).startsWith(QStringLiteral("to-")));
+      if (c.notAFile == NumberNotAFile::No) {
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(ReadBytes(at(QStringLiteral("file"))), f.written);
+        continue;
+      }
+      EXPECT_FALSE(saved);
+      EXPECT_EQ(why.notAFile, c.notAFile);
+      EXPECT_EQ(f.saveMessage(why, false),
+                f.saveHeadline + QStringLiteral("\n\"%1\" is %2, not a file; it was not replaced.")
+                                     .arg(path, QString::fromUtf8(c.english)));
+      EXPECT_TRUE(f.saveMessage(why, true).endsWith(
+          QStringLiteral("\n“%1”是%2，不是文件，未被替换。").arg(path, QString::fromUtf8(c.chinese))))
+          << f.saveMessage(why, true).toStdString();
+      EXPECT_EQ(ReadBytes(at(QStringLiteral("file"))), QByteArray("old contents"));
+    }
+  }
+}
+
+// A link to a device in a folder the user may not write (/dev): named as a
+// device, not as a folder that takes no temporary file. (Run without root's
+// rights, which could replace the device.)
+TEST(NumberFile, SaveThroughALinkToADeviceNamesTheDevice) {
+  for (const FileFormat& f : Formats()) {
+    SCOPED_TRACE(f.name);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QFile::setPermissions(
+        dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    const QString path = dir.filePath(QStringLiteral("zero") + QString::fromLatin1(f.suffix));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+    NumberSaveFailure why;
+    bool saved = true;
+    {
+      WithoutRootRights user;
+      if (!user.ok()) GTEST_SKIP() << "cannot drop root's rights here";
+      saved = f.save(path, &why);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(why.notAFile, NumberNotAFile::Device);
+    EXPECT_FALSE(why.folderNotWritable);
+    EXPECT_EQ(f.saveMessage(why, false),
+              f.saveHeadline + QStringLiteral("\n\"%1\" is a device, not a file; it was not replaced.").arg(path));
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(QFileInfo(QStringLiteral("/dev/zero")).isFile(), false);
+  }
+}
