@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <charconv>
 
@@ -165,7 +167,38 @@ void Number_file_put(QByteArray& out, int value) {
   out += ' ';
 }
 
+namespace {
+
+// What the name leads to, links followed. No also when nothing is there (the
+// save makes the file) or the name cannot be looked at (the save says why).
+NumberNotAFile NotAFileAt(const QString& path) {
+  struct stat s {};
+  if (::stat(QFile::encodeName(path).constData(), &s) != 0 || S_ISREG(s.st_mode)) return NumberNotAFile::No;
+  if (S_ISFIFO(s.st_mode)) return NumberNotAFile::Pipe;
+  if (S_ISCHR(s.st_mode) || S_ISBLK(s.st_mode)) return NumberNotAFile::Device;
+  if (S_ISDIR(s.st_mode)) return NumberNotAFile::Folder;
+  return NumberNotAFile::Socket;
+}
+
+// QSaveFile follows a link and renames its temporary file over whatever the
+// name leads to, a pipe or a device node included: such a name is refused.
+bool RefusedAsNotAFile(const QString& path, NumberSaveFailure* failure) {
+  const NumberNotAFile kind = NotAFileAt(path);
+  if (kind == NumberNotAFile::No) return false;
+  if (failure) {
+    *failure = NumberSaveFailure();
+    failure->notAFile = kind;
+    failure->file = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+  }
+  return true;
+}
+
+}  // namespace
+
 bool Number_file_save(const QString& path, QByteArrayView text, NumberSaveFailure* failure) {
+  // Looked at before anything is written, and again right before the commit,
+  // so that what came to stand at the name meanwhile is not replaced either.
+  if (RefusedAsNotAFile(path, failure)) return false;
   QSaveFile f(path);
   // Never write into the old file itself: a failure half-way would destroy it.
   f.setDirectWriteFallback(false);
@@ -177,6 +210,10 @@ bool Number_file_save(const QString& path, QByteArrayView text, NumberSaveFailur
   const bool opened = f.open(QIODevice::WriteOnly);
   const bool written =
       opened && f.write(text.data(), text.size()) == text.size() && f.flush() && f.error() == QFileDevice::NoError;
+  if (written && RefusedAsNotAFile(path, failure)) {
+    f.cancelWriting();
+    return false;
+  }
   const bool ok = written && f.commit();
   if (!ok) {
     if (failure) {
@@ -201,13 +238,30 @@ constexpr Text kFolderNotWritable{"The folder \"%1\" is not writable; nothing in
                                   "文件夹“%1”不可写入，其中的文件均未改动。"};
 constexpr Text kCutShort{"Only a part of the file could be written (the disk may be full); nothing was changed.",
                          "文件只写入了一部分（磁盘可能已满），未作任何改动。"};
+constexpr Text kIsAPipe{"\"%1\" is a pipe, not a file; it was not replaced.", "“%1”是管道，不是文件，未被替换。"};
+constexpr Text kIsADevice{"\"%1\" is a device, not a file; it was not replaced.", "“%1”是设备，不是文件，未被替换。"};
+constexpr Text kIsAFolder{"\"%1\" is a folder, not a file; it was not replaced.", "“%1”是文件夹，不是文件，未被替换。"};
+constexpr Text kIsASocket{"\"%1\" is a socket, not a file; it was not replaced.", "“%1”是套接字，不是文件，未被替换。"};
+
+const Text* NotAFileText(NumberNotAFile kind) {
+  switch (kind) {
+    case NumberNotAFile::No: return nullptr;
+    case NumberNotAFile::Pipe: return &kIsAPipe;
+    case NumberNotAFile::Device: return &kIsADevice;
+    case NumberNotAFile::Folder: return &kIsAFolder;
+    case NumberNotAFile::Socket: return &kIsASocket;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
 QString Number_file_save_error_text(const Text& headline, const NumberSaveFailure& failure, bool chinese) {
-  const QString detail = failure.folderNotWritable ? kFolderNotWritable.in(chinese).arg(failure.folder)
-                         : failure.cutShort        ? kCutShort.in(chinese)
-                                                   : failure.reason;
+  const Text* notAFile = NotAFileText(failure.notAFile);
+  const QString detail = notAFile                    ? notAFile->in(chinese).arg(failure.file)
+                         : failure.folderNotWritable ? kFolderNotWritable.in(chinese).arg(failure.folder)
+                         : failure.cutShort          ? kCutShort.in(chinese)
+                                                     : failure.reason;
   QString text = headline.in(chinese);
   if (!detail.isEmpty()) text += QLatin1Char('\n') + detail;
   return text;

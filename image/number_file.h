@@ -16,7 +16,9 @@
 //
 // Saving goes through a temporary file beside the target, which replaces the
 // target only once every byte has reached the system; on any failure the old
-// file stays as it was.
+// file stays as it was. A name that leads (links followed) to a pipe, a
+// device, a folder or a socket is never replaced; a link to a file is saved
+// through, and stays a link.
 #include "platform/core/text.h"
 
 #include <QByteArray>
@@ -77,6 +79,9 @@ NumberFileResult Number_file_load(const QString& path, const NumberFileFormat& f
 // Appends one number as written: a space, its digits and a space.
 void Number_file_put(QByteArray& out, int value);
 
+// What a save found at its name (links followed) instead of a file.
+enum class NumberNotAFile { No, Pipe, Device, Folder, Socket };
+
 // Why a save failed.
 struct NumberSaveFailure {
   QString reason;                  // the platform's reason
@@ -84,17 +89,23 @@ struct NumberSaveFailure {
   bool folderNotWritable = false;  // the folder takes no new file (the temporary one)
   bool cutShort = false;           // the system took only a part of the text and gave no reason
                                    // (a disk that filled up, a file-size limit)
+  // The name leads to no file (it is left as it is), and `file` names it, as
+  // the system writes paths.
+  NumberNotAFile notAFile = NumberNotAFile::No;
+  QString file;
 };
 
 // Creates or replaces the file at `path` with `text`, through a temporary file
 // beside it; false (and why, if `failure` is given) when any step failed, the
-// old file then being as it was.
+// old file then being as it was. A name that leads to anything but a file
+// (notAFile) is refused before anything is written, and again when it has
+// become one by the time the temporary file would replace it.
 bool Number_file_save(const QString& path, QByteArrayView text, NumberSaveFailure* failure = nullptr);
 
 // A failed save's message: the format's headline, then on a line of its own
-// that the folder is not writable (folderNotWritable), or that only a part of
-// the file could be written (cutShort), or else the platform's reason when
-// there is one.
+// what the name leads to instead of a file (notAFile), or that the folder is
+// not writable (folderNotWritable), or that only a part of the file could be
+// written (cutShort), or else the platform's reason when there is one.
 QString Number_file_save_error_text(const Text& headline, const NumberSaveFailure& failure, bool chinese);
 
 // A failed load's message: the format's headline, then the detail.

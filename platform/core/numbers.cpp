@@ -39,8 +39,12 @@ double Val(const QString& text) {
   std::string s;
   int i = 0;
   const int n = static_cast<int>(text.size());
+  // Blanks: spaces, tabs and line breaks, wherever they stand in the number.
+  auto isBlank = [&](int k) {
+    return k < n && (text[k] == u' ' || text[k] == u'\t' || text[k] == u'\n' || text[k] == u'\r');
+  };
   auto skipBlanks = [&] {
-    while (i < n && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\n' || text[i] == u'\r')) ++i;
+    while (isBlank(i)) ++i;
   };
   auto isDigit = [&](int k) { return k < n && text[k] >= u'0' && text[k] <= u'9'; };
   skipBlanks();
@@ -74,14 +78,14 @@ double Val(const QString& text) {
   if (i < n && (text[i] == u'e' || text[i] == u'E')) {
     int k = i + 1;
     std::string e = "e";
-    while (k < n && text[k] == u' ') ++k;
+    while (isBlank(k)) ++k;
     if (k < n && (text[k] == u'+' || text[k] == u'-')) {
       e.push_back(static_cast<char>(text[k].unicode()));
       ++k;
     }
     bool expDigits = false;
     while (true) {
-      while (k < n && text[k] == u' ') ++k;
+      while (isBlank(k)) ++k;
       if (!isDigit(k)) break;
       e.push_back(static_cast<char>(text[k].unicode()));
       expDigits = true;

@@ -1,8 +1,9 @@
 // What the two number files (.dat and .adj) share, checked on both formats
 // alike, one table over both: the characters no file name may hold, the
-// marks editors add around the text, a save that the system refuses only
-// when the file's buffer is flushed, and the message for a folder that is not
-// writable. Each format keeps its own messages.
+// marks editors add around the text, the size limit, a save that the system
+// refuses only when the file's buffer is flushed, the message for a folder
+// that is not writable, and names that lead to a pipe, a folder or a device,
+// which no save replaces. Each format keeps its own messages.
 #include "alignment/adj_file.h"
 #include "image/number_file.h"
 #include "image/para_file.h"
@@ -10,6 +11,7 @@
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"
 #include "support/image_diff.h"
+#include "support/special_files.h"
 #include "support/without_root_rights.h"
 
 #include <QDir>
@@ -31,48 +33,62 @@ struct FileFormat {
   const char* name;
   const char* suffix;
   QByteArray written;  // the text of a known content
-  // Reads a text: empty when it was taken with exactly the known content,
-  // else the user's message.
+  // Reads a text, or loads a file: empty when it was taken with exactly the
+  // known content, else the user's message.
   std::function<QString(QByteArrayView)> read;
+  std::function<QString(const QString& path)> load;
   std::function<bool(const QString& path, NumberSaveFailure*)> save;
   std::function<QString(const NumberSaveFailure&, bool chinese)> saveMessage;
   QString loadHeadline, saveHeadline;
   NumberFileSuffixes suffixes;  // the ones its name check takes
+  qint64 maxBytes;              // the largest file it loads
 };
 
 std::vector<FileFormat> Formats() {
   const img::Image image = RandomImage(21);
   const adj::Table table = AdjFactoryTable();
+  const auto datTaken = [image](const ParaFileResult& r, const img::Image& got) {
+    if (!r.ok()) return Para_file_error_text(r, false);
+    for (int row = 0; row <= img::kFileLastRow; ++row)
+      for (int c = 0; c < img::kCols; ++c)
+        if (got(row, c) != image(row, c)) return QStringLiteral("taken with other values");
+    return QString();
+  };
+  const auto adjTaken = [table](const adj::AdjFileResult& r, const adj::AdjFileData& got) {
+    if (!r.ok()) return adj::Adj_file_error_text(r, false);
+    if (!got.bandChecked) return QStringLiteral("taken with the other band");
+    for (std::size_t row = 0; row < 16; ++row)
+      for (std::size_t c = 0; c < 16; ++c)
+        if (got.rows[row][c] != table[row][c]) return QStringLiteral("taken with other values");
+    return QString();
+  };
   return {
       {"dat", ".dat", Para_file_text(image),
-       [image](QByteArrayView text) {
+       [datTaken](QByteArrayView text) {
          img::Image got = RandomImage(22);
-         const ParaFileResult r = Para_file_read(text, got);
-         if (!r.ok()) return Para_file_error_text(r, false);
-         for (int row = 0; row <= img::kFileLastRow; ++row)
-           for (int c = 0; c < img::kCols; ++c)
-             if (got(row, c) != image(row, c)) return QStringLiteral("taken with other values");
-         return QString();
+         return datTaken(Para_file_read(text, got), got);
+       },
+       [datTaken](const QString& path) {
+         img::Image got = RandomImage(22);
+         return datTaken(Para_file_load(path, got), got);
        },
        [image](const QString& path, NumberSaveFailure* why) { return Para_file_save(path, image, why); },
        [](const NumberSaveFailure& why, bool zh) { return Para_file_save_error_text(why, zh); },
        QStringLiteral("The parameter file could not be read."),
-       QStringLiteral("The parameter file could not be saved."), kParaFileSuffixes},
+       QStringLiteral("The parameter file could not be saved."), kParaFileSuffixes, kParaFileMaxBytes},
       {"adj", ".adj", adj::Adj_file_text(table, true),
-       [table](QByteArrayView text) {
+       [adjTaken](QByteArrayView text) {
          adj::AdjFileData got;
-         const adj::AdjFileResult r = adj::Adj_file_read(text, got);
-         if (!r.ok()) return adj::Adj_file_error_text(r, false);
-         if (!got.bandChecked) return QStringLiteral("taken with the other band");
-         for (std::size_t row = 0; row < 16; ++row)
-           for (std::size_t c = 0; c < 16; ++c)
-             if (got.rows[row][c] != table[row][c]) return QStringLiteral("taken with other values");
-         return QString();
+         return adjTaken(adj::Adj_file_read(text, got), got);
+       },
+       [adjTaken](const QString& path) {
+         adj::AdjFileData got;
+         return adjTaken(adj::Adj_file_load(path, got), got);
        },
        [table](const QString& path, NumberSaveFailure* why) { return adj::Adj_file_save(path, table, true, why); },
        [](const NumberSaveFailure& why, bool zh) { return adj::Adj_file_save_error_text(why, zh); },
        QStringLiteral("The adjust parameter file could not be read."),
-       QStringLiteral("The adjust parameter file could not be saved."), adj::kAdjFileSuffixes},
+       QStringLiteral("The adjust parameter file could not be saved."), adj::kAdjFileSuffixes, adj::kAdjFileMaxBytes},
   };
 }
 
@@ -139,6 +155,27 @@ TEST(NumberFile, MarksAroundTheTextInBothFormats) {
       EXPECT_EQ(message.section(u'\n', 0, 0), f.loadHeadline);
       EXPECT_TRUE(message.section(u'\n', 1).startsWith(QString::fromLatin1(c.refusedAt))) << message.toStdString();
     }
+  }
+}
+
+// A file of exactly the format's size limit loads (the written text padded
+// with blanks, which may follow the last number); one byte more is too large.
+TEST(NumberFile, SizeLimitInBothFormats) {
+  for (const FileFormat& f : Formats()) {
+    SCOPED_TRACE(f.name);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("big") + QString::fromLatin1(f.suffix));
+    QByteArray text = f.written + QByteArray(f.maxBytes - f.written.size(), ' ');
+    ASSERT_TRUE(WriteBytes(path, text));
+    ASSERT_EQ(QFileInfo(path).size(), f.maxBytes);
+    EXPECT_EQ(f.load(path), QString());
+    text += ' ';
+    ASSERT_TRUE(WriteBytes(path, text));
+    const QString message = f.load(path);
+    EXPECT_EQ(message.section(u'\n', 0, 0), f.loadHeadline);
+    EXPECT_TRUE(message.section(u'\n', 1).startsWith(QStringLiteral("The file is too large to be a")))
+        << message.toStdString();
   }
 }
 
@@ -237,5 +274,91 @@ TEST(NumberFile, WriteProtectedFolderIsNamedByBothFormats) {
     EXPECT_EQ(ReadBytes(path), QByteArray("old contents"));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     QFile::setPermissions(folder, all);
+  }
+}
+
+// A name that leads, links followed, to a pipe or a folder is no file to
+// replace: the save is refused before anything is written, the message
+// names it and says what it is, and it stays as it was (a pipe stays a pipe
+// and a link a link). A link to a file is saved through and stays a link.
+TEST(NumberFile, SaveReplacesNothingButAFileInBothFormats) {
+  struct Case {
+    const char* name;  // in the folder; "to-" names a link to the rest of the name
+    NumberNotAFile notAFile;
+    const char *english, *chinese;  // what the message calls it
+  } cases[] = {
+      {"pipe", NumberNotAFile::Pipe, "a pipe", "管道"},
+      {"to-pipe", NumberNotAFile::Pipe, "a pipe", "管道"},
+      {"folder", NumberNotAFile::Folder, "a folder", "文件夹"},
+      {"to-folder", NumberNotAFile::Folder, "a folder", "文件夹"},
+      {"to-file", NumberNotAFile::No, nullptr, nullptr},
+  };
+  for (const FileFormat& f : Formats()) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString suffix = QString::fromLatin1(f.suffix);
+    const auto at = [&](const QString& name) { return dir.filePath(name + suffix); };
+    ASSERT_TRUE(MakePipe(at(QStringLiteral("pipe"))));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder") + suffix));
+    ASSERT_TRUE(WriteBytes(at(QStringLiteral("file")), "old contents"));
+    for (const char* target : {"pipe", "folder", "file"})
+      ASSERT_TRUE(
+          QFile::link(at(QString::fromLatin1(target)), at(QStringLiteral("to-") + QString::fromLatin1(target))));
+    const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(f.name) + ": " + c.name);
+      const QString path = at(QString::fromLatin1(c.name));
+      NumberSaveFailure why;
+      const bool saved = f.save(path, &why);
+      EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), entries);
+      EXPECT_TRUE(IsPipe(at(QStringLiteral("pipe"))));
+      EXPECT_TRUE(QFileInfo(at(QStringLiteral("folder"))).isDir());
+      EXPECT_TRUE(QDir(at(QStringLiteral("folder")))
+                      .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
+      EXPECT_EQ(QFileInfo(path).isSymLink(), QString::fromLatin1(c.name).startsWith(QStringLiteral("to-")));
+      if (c.notAFile == NumberNotAFile::No) {
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(ReadBytes(at(QStringLiteral("file"))), f.written);
+        continue;
+      }
+      EXPECT_FALSE(saved);
+      EXPECT_EQ(why.notAFile, c.notAFile);
+      EXPECT_EQ(f.saveMessage(why, false),
+                f.saveHeadline + QStringLiteral("\n\"%1\" is %2, not a file; it was not replaced.")
+                                     .arg(path, QString::fromUtf8(c.english)));
+      EXPECT_TRUE(f.saveMessage(why, true).endsWith(
+          QStringLiteral("\n“%1”是%2，不是文件，未被替换。").arg(path, QString::fromUtf8(c.chinese))))
+          << f.saveMessage(why, true).toStdString();
+      EXPECT_EQ(ReadBytes(at(QStringLiteral("file"))), QByteArray("old contents"));
+    }
+  }
+}
+
+// A link to a device in a folder the user may not write (/dev): named as a
+// device, not as a folder that takes no temporary file. (Run without root's
+// rights, which could replace the device.)
+TEST(NumberFile, SaveThroughALinkToADeviceNamesTheDevice) {
+  for (const FileFormat& f : Formats()) {
+    SCOPED_TRACE(f.name);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QFile::setPermissions(
+        dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    const QString path = dir.filePath(QStringLiteral("zero") + QString::fromLatin1(f.suffix));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+    NumberSaveFailure why;
+    bool saved = true;
+    {
+      WithoutRootRights user;
+      if (!user.ok()) GTEST_SKIP() << "cannot drop root's rights here";
+      saved = f.save(path, &why);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(why.notAFile, NumberNotAFile::Device);
+    EXPECT_FALSE(why.folderNotWritable);
+    EXPECT_EQ(f.saveMessage(why, false),
+              f.saveHeadline + QStringLiteral("\n\"%1\" is a device, not a file; it was not replaced.").arg(path));
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(QFileInfo(QStringLiteral("/dev/zero")).isFile(), false);
   }
 }

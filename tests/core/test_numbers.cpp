@@ -30,6 +30,19 @@ TEST(Numbers, ValReadsTheLeadingNumber) {
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(num::Val(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
+// Blanks (spaces, tabs and line breaks) are ignored wherever they stand in
+// the number: before it, after its sign, between its digits, around its
+// point, before and inside its exponent. Any other character ends it.
+TEST(Numbers, ValIgnoresTabsAndLineBreaks) {
+  const ValCase cases[] = {
+      {"\t151.82", 151.82}, {"\r\n151.82", 151.82}, {"\n \t\r-3.5", -3.5}, {"-\t3.5", -3.5}, {"+\n7", 7},
+      {"1\t5\r\n1", 151},   {"151\t.\n82", 151.82}, {"151.8\r2", 151.82},  {"1\te3", 1000},  {"1e\t3", 1000},
+      {"1e-\r\n3", 0.001},  {"\t\r\n", 0},          {"12\v3", 12},         {"12\f3", 12},    {"12\u00a03", 12},
+  };
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(num::Val(QString::fromUtf8(c.text)), c.value) << ::testing::PrintToString(std::string(c.text));
+}
+
 TEST(Numbers, ValBeyondTheRangeOfADouble) {
   // Too small reads as 0, too large as infinity, with its sign.
   const std::string tiny = "0." + std::string(400, '0') + "1";

@@ -9,6 +9,7 @@
 #include "image/ui/Form_open_chann.h"
 #include "image/ui/Form_save_chann.h"
 #include "image/ui/para_file_dialog.h"
+#include "support/special_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,6 +91,16 @@ class FileDialogFixture : public AppFixture {
     d->Command_enter->click();
   }
   QString inCwd(const QString& name) const { return cwd + u'/' + name; }
+  // Everything the current directory holds.
+  QStringList cwdEntries() const { return QDir(cwd).entryList(QDir::AllEntries | QDir::Hidden | QDir::System); }
+  // In the current directory: a pipe f<suffix>, a file file<suffix> holding
+  // "old contents", and a link to each (to-f<suffix>, to-file<suffix>).
+  void makePipeFileAndLinks(const QString& suffix) {
+    ASSERT_TRUE(MakePipe(inCwd("f" + suffix)));
+    WriteFile(inCwd("file" + suffix), "old contents");
+    for (const QString& name : {"f" + suffix, "file" + suffix})
+      ASSERT_TRUE(QFile::link(inCwd(name), inCwd("to-" + name)));
+  }
 
   Format format = Format::Dat;  // what open(Kind) and loaded(Kind) open and find
   QTemporaryDir tmp;

@@ -14,6 +14,7 @@
 #include "support/file_size_limit.h"
 #include "support/image_diff.h"
 #include "support/manual_timer.h"
+#include "support/special_files.h"
 #include "support/without_root_rights.h"
 
 #include <QDir>
@@ -241,6 +242,32 @@ TEST_F(AdjWindowFile, UnwritableSave) {
   tick();
   ASSERT_EQ(prompt.calls.size(), 1u);
   EXPECT_TRUE(prompt.calls[0].text.startsWith(kSaveFailed));
+}
+
+// A name that leads to a pipe, itself or through a link, is not saved over:
+// the save says what it is and the pipe stays a pipe. A link to a file is
+// saved through and stays a link.
+TEST_F(AdjWindowFile, SaveOverAPipeIsRefused) {
+  ASSERT_NO_FATAL_FAILURE(makePipeFileAndLinks(QStringLiteral(".adj")));
+  const QStringList entries = cwdEntries();
+  for (const char* name : {"f.adj", "to-f.adj"}) {
+    SCOPED_TRACE(name);
+    prompt.calls.clear();
+    save(QString::fromLatin1(name));
+    ASSERT_EQ(prompt.calls.size(), 1u);
+    EXPECT_EQ(prompt.calls[0].text, kSaveFailed + QStringLiteral("\n\"%1\" is a pipe, not a file; it was not replaced.")
+                                                      .arg(inCwd(QString::fromLatin1(name))));
+    EXPECT_EQ(prompt.calls[0].icon, PromptIcon::Exclamation);
+    EXPECT_TRUE(IsPipe(inCwd("f.adj")));
+    EXPECT_TRUE(QFileInfo(inCwd("to-f.adj")).isSymLink());
+    EXPECT_EQ(cwdEntries(), entries);
+  }
+  prompt.calls.clear();
+  save(QStringLiteral("to-file.adj"));
+  EXPECT_EQ(messages(), std::vector<std::string>{kSaved.toStdString()});
+  EXPECT_EQ(ReadFile(inCwd("file.adj")), Expected(st.AdjTable, false));
+  EXPECT_TRUE(QFileInfo(inCwd("to-file.adj")).isSymLink());
+  EXPECT_EQ(cwdEntries(), entries);
 }
 
 // A write that fails only when the file's buffer is flushed (the 1,128 bytes

@@ -2,7 +2,8 @@
 // placing, the drive, directory and file lists, the name checks, a load into
 // rows 0..480 that rebuilds the channel window, bad files that change
 // nothing, and a save that fails (a folder that is not writable, a write the
-// system refuses at the flush) keeping the old file and the dialog.
+// system refuses at the flush, a name that leads to a pipe) keeping the old
+// file and the dialog.
 #include "channels/ui/frm_chann.h"
 #include "file_dialog_fixture.h"
 #include "image/para_file.h"
@@ -12,6 +13,7 @@
 #include "support/file_size_limit.h"
 #include "support/image_diff.h"
 #include "support/session_and_image.h"
+#include "support/special_files.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -476,6 +478,51 @@ TEST_F(ParaFileDialogs, SaveThatTheSystemRefusesKeepsTheOldFile) {
   EXPECT_EQ(ReadFile(inCwd("radio.dat")), old);
   EXPECT_EQ(QDir(cwd).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("radio.dat")});
   EXPECT_EQ(loaded(Kind::Save), d);
+}
+
+// A name that leads to a pipe, itself or through a link, is not saved over:
+// the save dialog (from the File menu) says what it is, in either language,
+// and stays open; the pipe stays a pipe and nothing else appears. A link to
+// a file is saved through and stays a link.
+TEST_F(ParaFileDialogs, SaveOverAPipeIsRefused) {
+  ASSERT_NO_FATAL_FAILURE(makePipeFileAndLinks(QStringLiteral(".dat")));
+  const QStringList entries = cwdEntries();
+  edit([&](img::Image& im) { im = RandomImage(14); });
+  main->menu(QStringLiteral("File_save"))->trigger();
+  ParaFileDialog* d = loaded(Kind::Save);
+  ASSERT_TRUE(d);
+  for (Int16 lang : {Int16{0}, Int16{-1}}) {
+    st.Lang_chn = lang;
+    for (const char* name : {"f.dat", "to-f.dat"}) {
+      SCOPED_TRACE(name);
+      prompt.calls.clear();
+      d->Text1->setText(QString::fromLatin1(name));
+      QTest::mouseClick(d->Command_enter, Qt::LeftButton);
+      ASSERT_EQ(prompt.calls.size(), 1u);
+      const QString path = inCwd(QString::fromLatin1(name));
+      EXPECT_EQ(prompt.calls[0].text,
+                lang ? QStringLiteral("参数文件保存失败 ！\n“%1”是管道，不是文件，未被替换。").arg(path)
+                     : QStringLiteral("The parameter file could not be saved.\n\"%1\" is a pipe, not a file; it "
+                                      "was not replaced.")
+                           .arg(path));
+      EXPECT_EQ(prompt.calls[0].icon, PromptIcon::Exclamation);
+      EXPECT_TRUE(IsPipe(inCwd("f.dat")));
+      EXPECT_TRUE(QFileInfo(inCwd("to-f.dat")).isSymLink());
+      EXPECT_EQ(cwdEntries(), entries);
+      EXPECT_EQ(loaded(Kind::Save), d);
+      EXPECT_EQ(st.Flag_save_chann, -1);
+    }
+  }
+  st.Lang_chn = 0;
+  prompt.calls.clear();
+  d->Text1->setText(QStringLiteral("to-file.dat"));
+  QTest::mouseClick(d->Command_enter, Qt::LeftButton);
+  ASSERT_EQ(prompt.calls.size(), 1u);
+  EXPECT_EQ(prompt.calls[0].text, QStringLiteral("Complete storing  parameter."));
+  EXPECT_EQ(ReadFile(inCwd("file.dat")), Para_file_text(image.image()));
+  EXPECT_TRUE(QFileInfo(inCwd("to-file.dat")).isSymLink());
+  EXPECT_EQ(cwdEntries(), entries);
+  EXPECT_FALSE(loaded(Kind::Save));
 }
 
 // At the root the path already ends with a separator; File_path gets one more.

@@ -7,12 +7,15 @@
 // the window itself (its Cancel or Close) can still unload it: the window is
 // then deleted only after the handler that waits in the box has returned, and
 // that handler stops after the box instead of acting on the unloaded window.
+// A window unloaded while its own load waits in a box is never shown.
 //
 // Every box here is a real QMessageBox (the program's QtPrompt) over the main
 // window, with its own event loop; the recording prompt still notes each one.
 #include "alignment/ui/frm_Adj_Txp.h"
 #include "channels/chann_codec.h"
 #include "channels/ui/frm_chann.h"
+#include "image/para_file.h"
+#include "image/ui/Form_open_chann.h"
 #include "link/ui/Form_Comm_Read.h"
 #include "options_fixture.h"
 #include "platform/grid.h"
@@ -26,6 +29,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 
@@ -37,6 +41,7 @@ const QString kPortError = QStringLiteral("Communication port is error, please s
 const QString kRange = QStringLiteral("当前工作频率超出范围 ！");
 const QString kFail = QStringLiteral("Fail connect with transceiver.");
 const QString kRxRange = QStringLiteral("Over the range of receive frequency .");
+const QString kLoaded = QStringLiteral("Succeed fold the parameter from file.");
 
 // A screen reader's press: the accessibility action of a button or menu item.
 void Press(QAccessibleInterface* i) {
@@ -290,4 +295,47 @@ TEST_F(UnloadDuringBox, ChannelWindowClosedUnderItsRangeBox) {
   EXPECT_EQ(boxes, std::vector<QString>{kRxRange});
   EXPECT_EQ(ImageDiff(image.image(), before), "");
   expectDeletedAfterItsHandler(p);
+}
+
+// ---- a window unloaded during its own load -------------------------------------------
+
+// The options window's load shows a range box when a VFO's band holds no
+// frequency the record can store (an identification of a radio whose first
+// band lies above 1000 MHz). While that box is open, a screen reader presses
+// Confirm of the open parameter-file dialog: the file is loaded and the
+// editors are rebuilt, which unloads the options window still in its load and
+// loads a new one. The first is never shown again; it goes once its load has
+// returned, and the new one is the window the user sees.
+TEST_F(UnloadDuringBox, OptionsWindowUnloadedDuringItsOwnLoad) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(Para_file_save(dir.filePath(QStringLiteral("radio.dat")), image.image()));
+  main->menu(QStringLiteral("File_Open"))->trigger();
+  ParaFileDialog* d = main->host().find<Form_open_chann>();
+  ASSERT_TRUE(d);
+  d->Dir1_Open(dir.path());
+  d->Text1->setText(QStringLiteral("radio.dat"));
+  st.Freq_vhf_low = 1000;
+  st.Freq_vhf_high = 1200;
+  QPointer<frm_option> first;
+  realBoxes([&] {
+    if (first) return;  // the boxes of the file load
+    first = optionsWindow();
+    ASSERT_TRUE(first);
+    ASSERT_FALSE(first->frame()->isVisible());
+    PressButton(d->Command_enter);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return optionsWindow() != first.data(); }, 2000));
+  });
+  main->menu(QStringLiteral("Optional_edit"))->trigger();
+  EXPECT_EQ(boxes, (std::vector<QString>{kRange, kLoaded, kRange}));
+  ASSERT_TRUE(first);
+  frm_option* second = optionsWindow();
+  ASSERT_TRUE(second);
+  EXPECT_NE(second, first.data());
+  EXPECT_FALSE(first->frame()->isVisible());
+  EXPECT_TRUE(second->frame()->isVisible());
+  EXPECT_EQ(main->mdiArea()->activeSubWindow(), second->frame());
+  EXPECT_EQ(st.Flag_frm_option, -1);
+  EXPECT_FALSE(main->host().isLoaded<Form_open_chann>());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 2000));
 }
