@@ -435,9 +435,9 @@ class Rules {
         const std::array<std::int16_t, 4> before{i(n, 0), i(n, 1), i(n, 2), i(n, 3)};
         Freq_to_image(i, cell(r, kColRx), n, 0);
         const std::array<std::int16_t, 4> after{i(n, 0), i(n, 1), i(n, 2), i(n, 3)};
-        // A changed RX frequency sets the TX frequency to it; the same
-        // frequency committed again (a cell only clicked through) keeps a split TX.
-        if (fresh || after != before) Freq_to_image(i, t, n, 4);
+        // A committed RX frequency sets the TX frequency to it; a cell only
+        // passed through (nothing typed, no Enter) keeps a split TX.
+        if (fresh || v.typed || after != before) Freq_to_image(i, t, n, 4);
       });
     }
     showRow(r);
@@ -503,8 +503,9 @@ class Rules {
       v.textEdit.text.clear();
       t.clear();
     }
-    // The same text as shown (a cell only clicked through) keeps the stored bytes.
-    if (t != Name_text(work, r)) storeChannel(r, [&](img::Image& i) { Chann_name_store(i, r, t); });
+    // A cell only passed through keeps the stored bytes, which may show
+    // differently ("A B C" shows as ABC); a name typed or confirmed is stored.
+    if (v.typed || t != Name_text(work, r)) storeChannel(r, [&](img::Image& i) { Chann_name_store(i, r, t); });
     setCell(r, kColName, Name_text(work, r));
   }
 
@@ -516,6 +517,8 @@ class Rules {
     editCellIsCurrent();
     hideEditor(Focus::Text_Edit);
     if (r != v.ownerRow || c != v.ownerCol || !IsChannelRow(r) || r >= v.rows) return;
+    // Enter confirms what the editor holds as typing it would.
+    v.typed = true;
     if (c == kColRx) {
       Enter_rx(r, c);
     } else if (c == kColTx) {

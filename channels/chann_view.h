@@ -40,7 +40,10 @@
 //   RX: the message, nothing stored), a typed tone (60..259.9 Hz or a list
 //   item; anything else is dropped silently) and the name (more than six
 //   characters: the message, stored all the same; no band: no name). A
-//   changed RX sets the TX to it; the same RX committed again keeps a split TX.
+//   committed RX sets the TX to it. What the user typed or confirmed with
+//   Enter is committed even where it equals what was there; a cell only
+//   passed through (nothing typed, no Enter) keeps a split TX and name bytes
+//   that show differently ("A B C" as ABC).
 // - Enter in the text editor (`Text_Edit_KeyPress`) checks the RX or TX with
 //   the narrower first band, puts the text in its display form and moves on,
 //   which commits; on a channel without frequencies it jumps to the next
@@ -107,7 +110,7 @@ struct View {
   TextEditor textEdit;                      // Text_Edit
   ListEditor comboEdit;                     // Combo_edit
   int ownerRow = -1, ownerCol = -1;         // the cell the open editor belongs to (-1: none)
-  bool typed = false;                       // the open editor holds text the user typed
+  bool typed = false;                       // the open editor holds text the user typed (or Enter confirmed)
   int openings = 0;                         // counts the openings: each lays its editor over its cell
   std::int16_t Edit_row = 0, Edit_col = 0;  // the cell the handlers last worked on
   QString Edit_text;                        // the list editor's text to return to when typing is undone

@@ -305,6 +305,79 @@ TEST_F(ChannView, RxByLeavingAndByEnter) {
   }
 }
 
+// What the user typed or confirmed with Enter is committed even where it
+// equals what the cell shows: a committed RX sets the TX to it (a refused one
+// through Enter too, where the TX follows the RX), and a name is stored as
+// typed. A cell only passed through (a click elsewhere, Tab, a scroll, with
+// nothing typed) changes nothing: a split TX stays, and so do name bytes that
+// show differently from how they are stored.
+TEST_F(ChannView, TypedOrEnteredIsCommittedPassingThroughChangesNothing) {
+  enum How { Leave, Tab, Scroll, Enter };
+  struct Case {
+    const char* what;
+    int col;
+    const char* typed;  // nullptr: nothing typed
+    How how;
+    Bytes freqs;    // record bytes 0..7 before
+    Bytes after;    // record bytes 0..7 afterwards
+    Bytes nameAft;  // name bytes 0..6 afterwards
+    std::vector<std::string> messages;
+  };
+  const Bytes rx151tx152 = {0x00, 0x20, 0x18, 0x15, 0x00, 0x00, 0x20, 0x15};
+  const Bytes both151 = {0x00, 0x20, 0x18, 0x15, 0x00, 0x20, 0x18, 0x15};
+  const Bytes rx130tx150 = {0x00, 0x00, 0x00, 0x13, 0x00, 0x00, 0x00, 0x15};
+  const Bytes both130 = {0x00, 0x00, 0x00, 0x13, 0x00, 0x00, 0x00, 0x13};
+  const Bytes spaced = {'A', ' ', 'B', ' ', 'C', 0xFF, 0xFF};
+  const Bytes abc = {'A', 'B', 'C', 0xFF, 0xFF, 0xFF, 0xFF};
+  const Case cases[] = {
+      {"RX passed through by a click", kColRx, nullptr, Leave, rx151tx152, rx151tx152, spaced, {}},
+      {"RX passed through by Tab", kColRx, nullptr, Tab, rx151tx152, rx151tx152, spaced, {}},
+      {"RX passed through by a scroll", kColRx, nullptr, Scroll, rx151tx152, rx151tx152, spaced, {}},
+      {"RX confirmed with Enter", kColRx, nullptr, Enter, rx151tx152, both151, spaced, {}},
+      {"RX typed the same, left", kColRx, "151.82", Leave, rx151tx152, both151, spaced, {}},
+      {"RX typed the same, Tab", kColRx, "151.82", Tab, rx151tx152, both151, spaced, {}},
+      {"RX typed the same, scroll", kColRx, "151.82", Scroll, rx151tx152, both151, spaced, {}},
+      {"RX typed the same, Enter", kColRx, "151.82", Enter, rx151tx152, both151, spaced, {}},
+      {"RX refused by Enter", kColRx, "99", Enter, rx130tx150, both130, spaced, {kRx}},
+      {"RX refused by leaving", kColRx, "99", Leave, rx130tx150, rx130tx150, spaced, {kRx}},
+      {"TX passed through by Tab", kColTx, nullptr, Tab, rx151tx152, rx151tx152, spaced, {}},
+      {"TX typed the same, Enter", kColTx, "152", Enter, rx151tx152, rx151tx152, spaced, {}},
+      {"name passed through by a click", kColName, nullptr, Leave, rx151tx152, rx151tx152, spaced, {}},
+      {"name passed through by Tab", kColName, nullptr, Tab, rx151tx152, rx151tx152, spaced, {}},
+      {"name passed through by a scroll", kColName, nullptr, Scroll, rx151tx152, rx151tx152, spaced, {}},
+      {"name confirmed with Enter", kColName, nullptr, Enter, rx151tx152, rx151tx152, abc, {}},
+      {"name typed as shown, left", kColName, "ABC", Leave, rx151tx152, rx151tx152, abc, {}},
+      {"name typed as shown, Tab", kColName, "ABC", Tab, rx151tx152, rx151tx152, abc, {}},
+      {"name typed as shown, Enter", kColName, "ABC", Enter, rx151tx152, rx151tx152, abc, {}},
+  };
+  const Bytes tail = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99};
+  for (const Case& c : cases) {
+    leave(2);
+    PutBytes(image, 1, 0, kFactory1);
+    PutBytes(image, 1, 0, c.freqs);
+    PutBytes(image, 257, 0, spaced);
+    PutBytes(image, 257, 7, tail);
+    run(Form_Activate);
+    shown.clear();
+    ASSERT_EQ(v.cell(2, kColName), QStringLiteral("ABC"));
+    if (c.typed)
+      retype(2, c.col, QString::fromLatin1(c.typed));
+    else
+      click(2, c.col);
+    switch (c.how) {
+      case Leave: leave(2); break;
+      case Tab: tab(); break;
+      case Scroll: run(MSF_Chann_Scroll); break;
+      case Enter: enter(); break;
+    }
+    EXPECT_EQ(Slice(record(1), 0, 8), c.after) << c.what;
+    EXPECT_EQ(Slice(record(1), 8, 8), Slice(kFactory1, 8, 8)) << c.what;
+    EXPECT_EQ(Slice(name(1), 0, 7), c.nameAft) << c.what;
+    EXPECT_EQ(Slice(name(1), 7, 9), tail) << c.what;
+    EXPECT_EQ(shown, c.messages) << c.what;
+  }
+}
+
 // The TX commit: before any RX the message and nothing stored; deleted, a
 // receive-only channel; out of range, 130.00000 and the TX tone off.
 TEST_F(ChannView, TxCommits) {

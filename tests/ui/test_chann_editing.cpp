@@ -116,25 +116,68 @@ TEST_F(ChannEditing, RxLimitsByLeavingAndByEnter) {
   }
 }
 
-// A split channel keeps its TX when its RX cell is only passed through (by a
-// click or by Enter); a changed RX resets TX to it.
-TEST_F(ChannEditing, RxChangeResetsTxButPassingThroughKeepsIt) {
-  const Bytes split = {0x00, 0x20, 0x65, 0x14, 0x00, 0x00, 0x76, 0x14, 0x01, 0x00, 0x9E, 0x02, 0x03, 0x00, 0x01, 0x4B};
-  put(60, split, {'S', 'P'});
-  redraw();
-  click(61, 2);
-  leave(61);
-  EXPECT_EQ(record(60), split);
-  click(61, 2);
-  enter();
-  EXPECT_EQ(record(60), split);
-  EXPECT_EQ(w->Text_Edit->text(), QStringLiteral("147.60000"));
-  retype(61, 2, QStringLiteral("147"));
-  leave(61);
-  EXPECT_EQ(record(60), Cat(Bytes{0x00, 0x00, 0x70, 0x14, 0x00, 0x00, 0x70, 0x14}, Slice(split, 8, 8)));
-  EXPECT_EQ(cell(61, 3), QStringLiteral("147.00000"));
-  EXPECT_EQ(name(60)[0], 'S');
-  EXPECT_TRUE(prompt.calls.empty());
+// What the user typed or confirmed with Enter is committed even where it
+// equals what the cell shows: a committed RX resets a split TX to it (a
+// refused RX confirmed with Enter too: the TX follows the RX), and a name is
+// stored as typed. A cell only passed through (a click elsewhere or Tab, with
+// nothing typed) changes nothing: the split TX stays, and so do name bytes
+// that show differently from how they are stored.
+TEST_F(ChannEditing, TypedOrEnteredIsCommittedPassingThroughChangesNothing) {
+  enum How { Leave, Tab, Enter };
+  struct Case {
+    const char* what;
+    int col;
+    const char* typed;  // nullptr: nothing typed
+    How how;
+    Bytes freqs, after;  // record bytes 0..7 before and afterwards
+    Bytes nameAfter;     // name bytes 0..6 afterwards
+    const char* txCell;
+    std::vector<std::string> messages;
+  };
+  const Bytes split = {0x00, 0x20, 0x65, 0x14, 0x00, 0x00, 0x76, 0x14};  // RX 146.52, TX 147.60
+  const Bytes both146 = {0x00, 0x20, 0x65, 0x14, 0x00, 0x20, 0x65, 0x14};
+  const Bytes both147 = {0x00, 0x00, 0x70, 0x14, 0x00, 0x00, 0x70, 0x14};
+  const Bytes rx130tx150 = {0x00, 0x00, 0x00, 0x13, 0x00, 0x00, 0x00, 0x15};
+  const Bytes both130 = {0x00, 0x00, 0x00, 0x13, 0x00, 0x00, 0x00, 0x13};
+  const Bytes spaced = {'A', ' ', 'B', ' ', 'C', 0xFF, 0xFF}, abc = {'A', 'B', 'C', 0xFF, 0xFF, 0xFF, 0xFF};
+  const Case cases[] = {
+      {"RX clicked through", 2, nullptr, Leave, split, split, spaced, "147.60000", {}},
+      {"RX passed with Tab", 2, nullptr, Tab, split, split, spaced, "147.60000", {}},
+      {"RX confirmed with Enter", 2, nullptr, Enter, split, both146, spaced, "146.52000", {}},
+      {"RX typed the same, left", 2, "146.52", Leave, split, both146, spaced, "146.52000", {}},
+      {"RX typed the same, Tab", 2, "146.52", Tab, split, both146, spaced, "146.52000", {}},
+      {"RX typed anew, left", 2, "147", Leave, split, both147, spaced, "147.00000", {}},
+      {"RX refused, Enter", 2, "99", Enter, rx130tx150, both130, spaced, "130.00000", {kRxMessage}},
+      {"RX refused, left", 2, "99", Leave, rx130tx150, rx130tx150, spaced, "150.00000", {kRxMessage}},
+      {"name clicked through", 12, nullptr, Leave, split, split, spaced, "147.60000", {}},
+      {"name passed with Tab", 12, nullptr, Tab, split, split, spaced, "147.60000", {}},
+      {"name confirmed with Enter", 12, nullptr, Enter, split, split, abc, "147.60000", {}},
+      {"name typed as shown, left", 12, "ABC", Leave, split, split, abc, "147.60000", {}},
+      {"name typed as shown, Tab", 12, "ABC", Tab, split, split, abc, "147.60000", {}},
+  };
+  const Bytes settings = {0x01, 0x00, 0x9E, 0x02, 0x03, 0x00, 0x01, 0x4B};
+  const Bytes tail = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    click(61, 0);
+    put(60, Cat(c.freqs, settings), Cat(spaced, tail));
+    redraw();
+    prompt.calls.clear();
+    ASSERT_EQ(cell(61, 12), QStringLiteral("ABC"));
+    if (c.typed)
+      retype(61, c.col, QString::fromLatin1(c.typed));
+    else
+      click(61, c.col);
+    switch (c.how) {
+      case Leave: leave(61); break;
+      case Tab: key(Qt::Key_Tab); break;
+      case Enter: enter(); break;
+    }
+    EXPECT_EQ(record(60), Cat(c.after, settings));
+    EXPECT_EQ(name(60), Cat(c.nameAfter, tail));
+    EXPECT_EQ(cell(61, 3), QString::fromLatin1(c.txCell));
+    EXPECT_EQ(messages(), c.messages);
+  }
 }
 
 // Deleting the RX frequency empties the channel and its name; with Enter the
