@@ -1,5 +1,7 @@
 #include "alignment/adj_view.h"
 
+#include "platform/core/editor_controls.h"
+
 namespace adj {
 
 namespace {
@@ -61,15 +63,10 @@ void ListClick(Editor& e, Effects& fx, List l, int m) {
   }
 }
 
+// No such item: nothing shown, nothing stored.
 void PutList(Editor& e, Effects& fx, List l, int member, int value) {
-  int& shown = e.view.index(l, member);
-  if (value < 0 || value >= e.view.listItems[static_cast<std::size_t>(l)]) {
-    shown = kNoItem;  // no such item: nothing shown, nothing stored
-    return;
-  }
-  if (shown == value) return;
-  shown = value;
-  ListClick(e, fx, l, member);
+  editor::PutIndex(e.view.index(l, member), value, e.view.listItems[static_cast<std::size_t>(l)],
+                   [&] { ListClick(e, fx, l, member); });
 }
 
 bool BoxVisible(const View& v, Box b, int member) {
@@ -101,19 +98,15 @@ void BoxChange(Editor& e, Effects& fx, Box b, int m) {
 }
 
 void PutBox(Editor& e, Effects& fx, Box b, int m, const QString& text) {
-  QString& shown = e.view.text(b, m);
-  if (shown == text) return;
-  shown = text;
-  BoxChange(e, fx, b, m);
+  editor::PutText(e.view.text(b, m), text, [&] { BoxChange(e, fx, b, m); });
 }
 
 void PutLine(Editor& e, Line l, const QString& text) {
-  QString& shown = e.view.text(l);
-  if (shown == text) return;
-  shown = text;
-  const LineSpec& s = Spec(l);
-  const LineCells cells = LineStore(text);
-  for (int k = 0; k < kLineCells; ++k) At(e.table, s.row, s.col + k) = cells[static_cast<std::size_t>(k)];
+  editor::PutText(e.view.text(l), text, [&] {
+    const LineSpec& s = Spec(l);
+    const LineCells cells = LineStore(text);
+    for (int k = 0; k < kLineCells; ++k) At(e.table, s.row, s.col + k) = cells[static_cast<std::size_t>(k)];
+  });
 }
 
 void CheckBandClick(Editor& e, Effects& fx) {
@@ -131,9 +124,7 @@ void CheckBandClick(Editor& e, Effects& fx) {
 }
 
 void PutCheckBand(Editor& e, Effects& fx, bool checked) {
-  if (e.view.checkBand == checked) return;
-  e.view.checkBand = checked;
-  CheckBandClick(e, fx);
+  editor::PutCheck(e.view.checkBand, checked, [&] { CheckBandClick(e, fx); });
 }
 
 // Stores the four limit boxes into row 12. A box whose value cannot be

@@ -19,6 +19,7 @@
 #include "alignment/adj_rules.h"
 #include "alignment/adj_table.h"
 #include "alignment/adj_texts.h"
+#include "platform/core/editor_controls.h"
 #include "platform/core/editor_effects.h"
 #include "platform/core/prompt.h"
 
@@ -56,7 +57,7 @@ struct ListSpec {
   bool keysTyped;  // only the tone-gain list's edit field takes typed characters
 };
 const ListSpec& Spec(List l);
-constexpr int kNoItem = -1;
+using editor::kNoItem;
 
 // ---- Number boxes.
 enum class Box { Text1, Text2, Text_SQ_VHF, Text_Sq_Offset_VHF, Text_SQ_UHF, Text_Sq_Offset_UHF };

@@ -3,6 +3,7 @@
 #include "channels/chann_edit.h"
 #include "image/chann_defaults.h"
 #include "image/freq_codec.h"
+#include "platform/core/editor_controls.h"
 #include "platform/core/numbers.h"
 
 #include <algorithm>
@@ -52,10 +53,7 @@ class Rules {
     if (c >= 0 && c < kColumns) moveTo(v.row, c);
   }
   void moveTo(int r, int c) {
-    if (r == v.row && c == v.col) return;
-    MSF_Chann_LeaveCell();
-    v.row = r;
-    v.col = c;
+    editor::MoveCell(v.row, v.col, r, c, [&] { MSF_Chann_LeaveCell(); });
   }
   void gridSetRows(int rows) {
     v.rows = rows;
@@ -67,15 +65,13 @@ class Rules {
   void focus(Focus f) {
     static const std::array<editor::Control, 3> kControls{kGrid, kTextEdit, kComboEdit};
     outcome.fx.focus = kControls[static_cast<std::size_t>(f) - 1];
-    if (v.focus == f) return;
-    v.focus = f;
-    if (f == Focus::Combo_edit) Combo_edit_GotFocus();
+    editor::Put(v.focus, f, [&] {
+      if (f == Focus::Combo_edit) Combo_edit_GotFocus();
+    });
   }
 
   void listSetText(const QString& text) {
-    if (text == v.comboEdit.text) return;
-    v.comboEdit.text = text;
-    Combo_edit_Change();
+    editor::PutText(v.comboEdit.text, text, [&] { Combo_edit_Change(); });
   }
   void listClear() {
     const bool hadText = !v.comboEdit.text.isEmpty();

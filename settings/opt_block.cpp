@@ -1,5 +1,6 @@
 #include "settings/opt_block.h"
 
+#include "platform/core/editor_controls.h"
 #include "settings/opt_lists.h"
 
 #include <algorithm>
@@ -187,12 +188,12 @@ class ModelTarget {
   std::int16_t state(OptCtl c) const { return s_.controls[c]; }
   int listCount(OptCtl list) const { return Opt_control(list).list()->size(); }
   void set(OptCtl c, int value) {
-    if (s_.controls[c] == value) return;
-    s_.controls[c] = static_cast<std::int16_t>(value);
-    const OptKind kind = Opt_control(c).kind;
-    if (value == 0 && (kind == K::OptionChann || kind == K::OptionFreq)) return;  // deselected
-    const OptCommit r = Opt_commit(std::span(s_.block), c, value);
-    if (r.write) s_.writes.push_back(*r.write);
+    editor::Put(s_.controls[c], static_cast<std::int16_t>(value), [&] {
+      const OptKind kind = Opt_control(c).kind;
+      if (value == 0 && (kind == K::OptionChann || kind == K::OptionFreq)) return;  // deselected
+      const OptCommit r = Opt_commit(std::span(s_.block), c, value);
+      if (r.write) s_.writes.push_back(*r.write);
+    });
   }
   void setEnabled(OptCtl c, bool enabled) {
     if (c == C::Combo_Tdr_ab) s_.controls.Combo_Tdr_ab_enabled = enabled;

@@ -1,5 +1,6 @@
 #include "settings/opt_view.h"
 
+#include "platform/core/editor_controls.h"
 #include "settings/opt_default.h"
 
 #include <utility>
@@ -63,39 +64,29 @@ QString& TextOf(VfoView& v, Box box) { return box == Box::Freq ? v.freq : v.offs
 
 // Text put into a frequency or offset box: its change handler on a change.
 void PutText(Run& r, int side, Box box, const QString& text) {
-  QString& shown = TextOf(r.vfo(side), box);
-  if (shown == text) return;
-  shown = text;
-  BoxChange(r, side, box);
+  editor::PutText(TextOf(r.vfo(side), box), text, [&] { BoxChange(r, side, box); });
 }
 
 // A list of a VFO frame set to `index`: its handler when the index changes;
 // a position outside the list shows no item and runs nothing.
 void PutList(Run& r, int side, List l, int index) {
-  int& shown = r.vfo(side).index(l);
-  if (index < 0 || index >= vfo::ListCount(l)) {
-    shown = -1;
-    return;
-  }
-  if (shown == index) return;
-  shown = index;
-  if (l == List::Band)
-    BandClick(r, side);
-  else
-    vfo::ListStore(r.e.image, SideOf(side), l, index);
+  editor::PutIndex(r.vfo(side).index(l), index, vfo::ListCount(l), [&] {
+    if (l == List::Band)
+      BandClick(r, side);
+    else
+      vfo::ListStore(r.e.image, SideOf(side), l, index);
+  });
 }
 
 // A tone list set to item `index`: its handler when the index changes; a
 // position outside the list shows no item and an empty field, and runs nothing.
 void PutToneIndex(Run& r, int side, Tone t, int index) {
   vfo::ToneShown& tone = r.vfo(side).tone[At(t)];
-  if (index < 0 || index >= vfo::kToneItems) {
-    tone = {-1, {}};
-    return;
-  }
-  if (tone.index == index) return;
-  tone = {index, {}};
-  vfo::ToneStore(r.e.image, SideOf(side), t, index);
+  if (index < 0 || index >= vfo::kToneItems) tone.text.clear();
+  editor::PutIndex(tone.index, index, vfo::kToneItems, [&] {
+    tone.text.clear();
+    vfo::ToneStore(r.e.image, SideOf(side), t, index);
+  });
 }
 
 // What the show puts into a tone list: OFF and the DCS codes select their
