@@ -37,9 +37,9 @@ bool IsToneColumn(int c) { return c == kColRxTone || c == kColTxTone; }
 
 // One action: the rules of the old handlers, nested as the controls nest
 // them, on a working copy of the image.
-class Rules {
+class Action {
  public:
-  explicit Rules(const Editor& e) : st(e.st), work(e.image), v(e.view) {}
+  explicit Action(const Workspace& e) : st(e.st), work(e.image), v(e.view) {}
 
   Outcome done() { return std::move(outcome); }
 
@@ -64,7 +64,7 @@ class Rules {
 
   void focus(Focus f) {
     static const std::array<editor::Control, 3> kControls{kGrid, kTextEdit, kComboEdit};
-    outcome.fx.focus = kControls[static_cast<std::size_t>(f) - 1];
+    outcome.focus = kControls[static_cast<std::size_t>(f) - 1];
     editor::Put(v.focus, f, [&] {
       if (f == Focus::Combo_edit) Combo_edit_GotFocus();
     });
@@ -106,14 +106,14 @@ class Rules {
   // before it since the last notice unless it is to be a change of its own.
   void store(int first, int last, const std::function<void(img::Image&)>& edit, bool ownChange = false) {
     edit(work);
-    const std::size_t notices = outcome.fx.notices.size();
+    const std::size_t notices = outcome.notices.size();
     if (!ownChange && !outcome.edits.empty() && outcome.edits.back().afterNotices == notices) {
-      Edit& e = outcome.edits.back();
+      Rows& e = outcome.edits.back().data;
       e.first = std::min(e.first, first);
       e.last = std::max(e.last, last);
       e.image = work;
     } else {
-      outcome.edits.push_back({first, last, work, notices});
+      outcome.edits.push_back({{first, last, work}, notices});
     }
   }
   void storeChannel(int r, const std::function<void(img::Image&)>& edit) { store(r, r, edit); }
@@ -128,7 +128,7 @@ class Rules {
     rowTexts(r) = texts;
   }
 
-  void notice(const Message& m) { outcome.fx.notices.push_back({m}); }
+  void notice(const Message& m) { outcome.notices.push_back({m}); }
 
   // ---- editors -------------------------------------------------------------
 
@@ -587,61 +587,61 @@ class Rules {
 
 // Runs one action of the rules.
 template <class Step>
-Outcome Run(const Editor& e, Step step) {
-  Rules rules(e);
-  step(rules);
-  return rules.done();
+Outcome Act(const Workspace& e, Step step) {
+  Action action(e);
+  step(action);
+  return action.done();
 }
 
 }  // namespace
 
-Outcome Form_Load(const Editor& e) {
-  return Run(e, [](Rules& r) { r.Form_Load(); });
+Outcome Form_Load(const Workspace& e) {
+  return Act(e, [](Action& r) { r.Form_Load(); });
 }
-Outcome Form_Activate(const Editor& e) {
-  return Run(e, [](Rules& r) { r.Chann_show_all(); });
+Outcome Form_Activate(const Workspace& e) {
+  return Act(e, [](Action& r) { r.Chann_show_all(); });
 }
-Outcome Image_redraw(const Editor& e) {
-  return Run(e, [](Rules& r) { r.Image_redraw(); });
+Outcome Image_redraw(const Workspace& e) {
+  return Act(e, [](Action& r) { r.Image_redraw(); });
 }
-Outcome Chann_para_init_VHF_bf(const Editor& e) {
-  return Run(e, [](Rules& r) { r.Chann_para_init_VHF_bf(); });
+Outcome Chann_para_init_VHF_bf(const Workspace& e) {
+  return Act(e, [](Action& r) { r.Chann_para_init_VHF_bf(); });
 }
-Outcome Command_def_Click(const Editor& e) {
-  return Run(e, [](Rules& r) { r.Command_def_Click(); });
+Outcome Command_def_Click(const Workspace& e) {
+  return Act(e, [](Action& r) { r.Command_def_Click(); });
 }
-Outcome Command_Clear_Click(const Editor& e) {
-  return Run(e, [](Rules& r) { r.Command_Clear_Click(); });
+Outcome Command_Clear_Click(const Workspace& e) {
+  return Act(e, [](Action& r) { r.Command_Clear_Click(); });
 }
-Outcome MSF_Chann_Click(const Editor& e) {
-  return Run(e, [](Rules& r) { r.Cell_edit_begin(); });
+Outcome MSF_Chann_Click(const Workspace& e) {
+  return Act(e, [](Action& r) { r.Cell_edit_begin(); });
 }
-Outcome MSF_Chann_LeaveCell(const Editor& e) {
-  return Run(e, [](Rules& r) { r.MSF_Chann_LeaveCell(); });
+Outcome MSF_Chann_LeaveCell(const Workspace& e) {
+  return Act(e, [](Action& r) { r.MSF_Chann_LeaveCell(); });
 }
-Outcome MSF_Chann_Scroll(const Editor& e) {
-  return Run(e, [](Rules& r) { r.MSF_Chann_Scroll(); });
+Outcome MSF_Chann_Scroll(const Workspace& e) {
+  return Act(e, [](Action& r) { r.MSF_Chann_Scroll(); });
 }
-Outcome Tab_move(const Editor& e, bool next) {
-  return Run(e, [next](Rules& r) { r.Tab_move(next); });
+Outcome Tab_move(const Workspace& e, bool next) {
+  return Act(e, [next](Action& r) { r.Tab_move(next); });
 }
-Outcome Commit_typed(const Editor& e) {
-  return Run(e, [](Rules& r) { r.Commit_typed(); });
+Outcome Commit_typed(const Workspace& e) {
+  return Act(e, [](Action& r) { r.Commit_typed(); });
 }
-Outcome Combo_edit_Click(const Editor& e) {
-  return Run(e, [](Rules& r) { r.Combo_edit_Click(); });
+Outcome Combo_edit_Click(const Workspace& e) {
+  return Act(e, [](Action& r) { r.Combo_edit_Click(); });
 }
-Outcome Combo_edit_Change(const Editor& e) {
-  return Run(e, [](Rules& r) { r.Combo_edit_Change(); });
+Outcome Combo_edit_Change(const Workspace& e) {
+  return Act(e, [](Action& r) { r.Combo_edit_Change(); });
 }
-Outcome Combo_edit_GotFocus(const Editor& e) {
-  return Run(e, [](Rules& r) { r.Combo_edit_GotFocus(); });
+Outcome Combo_edit_GotFocus(const Workspace& e) {
+  return Act(e, [](Action& r) { r.Combo_edit_GotFocus(); });
 }
-Outcome Combo_edit_KeyPress(const Editor& e, int& key) {
-  return Run(e, [&key](Rules& r) { r.Combo_edit_KeyPress(key); });
+Outcome Combo_edit_KeyPress(const Workspace& e, int& key) {
+  return Act(e, [&key](Action& r) { r.Combo_edit_KeyPress(key); });
 }
-Outcome Text_Edit_KeyPress(const Editor& e, int key) {
-  return Run(e, [key](Rules& r) { r.Text_Edit_KeyPress(key); });
+Outcome Text_Edit_KeyPress(const Workspace& e, int key) {
+  return Act(e, [key](Action& r) { r.Text_Edit_KeyPress(key); });
 }
 
 void Typed_into(View& v, Focus editor) {

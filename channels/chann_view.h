@@ -123,25 +123,25 @@ struct View {
   QString cell(int r, int c) const;
 };
 
-// The channel records and name records of grid rows first..last as one
-// action leaves them, stored once `afterNotices` of its notices were shown.
-struct Edit {
+// What an edit stores: the channel records and name records of grid rows
+// first..last as the action leaves them.
+struct Rows {
   int first, last;   // grid rows
   img::Image image;  // only those rows' records and name records are taken
-  std::size_t afterNotices;
   // The image rows it replaces: the records, then the name records.
   RowRuns runs() const { return {{RecordRow(first), RecordRow(last)}, {NameRecordRow(first), NameRecordRow(last)}}; }
 };
 
-// What an action does besides the View: the edits in order, the messages
-// and the focus request (the shape every editor's rules share).
-struct Outcome {
-  std::vector<Edit> edits;
-  editor::Effects fx;
-};
+// What an action does besides the View: the edits in order, each after the
+// notices that come before it, the messages and the focus request (the shape
+// every editor's rules share).
+using Edit = editor::Edit<Rows>;
+using Outcome = editor::Outcome<Rows>;
 
-// What the handlers work on.
-struct Editor {
+// What an action works on: the session, the image (read; the action edits a
+// copy of it) and the View (the window's copy, which the action leaves as
+// the controls are to show it).
+struct Workspace {
   const Session& st;
   const img::Image& image;
   View& view;
@@ -151,31 +151,31 @@ struct Editor {
 extern const Message kRxRange, kTxRange, kTxBeforeRx, kNameTooLong;
 
 // ---- showing the image
-Outcome Form_Load(const Editor& e);
-Outcome Form_Activate(const Editor& e);
+Outcome Form_Load(const Workspace& e);
+Outcome Form_Activate(const Workspace& e);
 // After a change of the channels by someone else.
-Outcome Image_redraw(const Editor& e);
+Outcome Image_redraw(const Workspace& e);
 // Default: first the factory channel table (Chann_para_init_VHF_bf, the same
 // routine the start-up uses), then Command_def_Click: the weather channels
 // and every row shown again.
-Outcome Chann_para_init_VHF_bf(const Editor& e);
-Outcome Command_def_Click(const Editor& e);
-Outcome Command_Clear_Click(const Editor& e);
+Outcome Chann_para_init_VHF_bf(const Workspace& e);
+Outcome Command_def_Click(const Workspace& e);
+Outcome Command_Clear_Click(const Workspace& e);
 
 // ---- the grid
-Outcome MSF_Chann_Click(const Editor& e);
-Outcome MSF_Chann_LeaveCell(const Editor& e);
-Outcome MSF_Chann_Scroll(const Editor& e);
-Outcome Tab_move(const Editor& e, bool next);
-Outcome Commit_typed(const Editor& e);
+Outcome MSF_Chann_Click(const Workspace& e);
+Outcome MSF_Chann_LeaveCell(const Workspace& e);
+Outcome MSF_Chann_Scroll(const Workspace& e);
+Outcome Tab_move(const Workspace& e, bool next);
+Outcome Commit_typed(const Workspace& e);
 
 // ---- the editors
-Outcome Combo_edit_Click(const Editor& e);
-Outcome Combo_edit_Change(const Editor& e);
-Outcome Combo_edit_GotFocus(const Editor& e);
+Outcome Combo_edit_Click(const Workspace& e);
+Outcome Combo_edit_Change(const Workspace& e);
+Outcome Combo_edit_GotFocus(const Workspace& e);
 // The key filter may drop (0) or replace the key.
-Outcome Combo_edit_KeyPress(const Editor& e, int& key);
-Outcome Text_Edit_KeyPress(const Editor& e, int key);
+Outcome Combo_edit_KeyPress(const Workspace& e, int& key);
+Outcome Text_Edit_KeyPress(const Workspace& e, int key);
 // The user typed into an editor (keys, Delete, pasting): the text editor and
 // the tone lists hold it until the cell's commit.
 void Typed_into(View& v, Focus editor);

@@ -50,7 +50,24 @@ constexpr int kFontPoints = 8;
 
 }  // namespace
 
-frm_chann::frm_chann(AppContext& c) : RadioWindow(c), ctx(c) {
+frm_chann::frm_chann(AppContext& c)
+    : RadioWindow(c),
+      ctx(c),
+      follow_(new ImageFollower(c.image, this,
+                                {{img::kChannelFirst, img::kChannelLast}, {img::kNameFirst, img::kNameLast}},
+                                [this] { Image_redraw(); })),
+      runner_({.window = *this,
+               .view = view_,
+               .take = [this](chann::View& v) { Take_view(v); },
+               .show = [this](const chann::View& was) { Show_view(was); },
+               .focus =
+                   [this](const editor::Control& f) {
+                     const ShowingView showing(*this);
+                     Focus_on(f);
+                   },
+               .apply = [this](const chann::Rows& rows) { ctx.image.replaceRuns(rows.image, rows.runs(), this); },
+               .redraw = [this] { Image_redraw(); },
+               .follower = follow_}) {
   setObjectName(QStringLiteral("frm_chann"));
   Captions(kCaptions);
   // The design positions are laid out for an 8-point font: with it the 13
@@ -107,10 +124,6 @@ frm_chann::frm_chann(AppContext& c) : RadioWindow(c), ctx(c) {
   connect(Command_def, &QPushButton::clicked, this, On(&frm_chann::frm_chann_Command_def_Click));
   connect(Command_Clear, &QPushButton::clicked, this, On(&frm_chann::frm_chann_Command_Clear_Click));
   connect(Command_close, &QPushButton::clicked, this, On(&frm_chann::frm_chann_Command_close_Click));
-  // The window follows every change of its rows that it did not make itself.
-  follow_ =
-      new ImageFollower(ctx.image, this, {{img::kChannelFirst, img::kChannelLast}, {img::kNameFirst, img::kNameLast}},
-                        [this] { Image_redraw(); });
 }
 
 frm_chann::~frm_chann() { MSF_Chann->setEventsEnabled(false); }
@@ -136,25 +149,29 @@ void frm_chann::Form_Load() {
 
   // 6. to 9. The editors hidden, the progress display empty and hidden, the
   // rows labelled 0..199 and drawn from the image.
-  Run(chann::Form_Load);
+  Act(chann::Form_Load);
   loaded_ = true;
   follow_->setFollowing(true);
 }
 
 void frm_chann::Form_Activate() {
-  if (!loaded_ || follow_->handling()) return;
-  Run(chann::Form_Activate);
+  // Neither an activation nor a change of the image redraws the grid in the
+  // middle of an action (a message box may let one through): a change of the
+  // image announced meanwhile is drawn as soon as control is back in the
+  // event loop, and at the latest before the next click on a cell.
+  if (!loaded_ || runner_.acting()) return;
+  Act(chann::Form_Activate);
 }
 
 void frm_chann::Form_Deactivate() {
   // Not inside a commit: a message box of the commit itself starts no other.
-  if (!loaded_ || Unloading() || follow_->handling()) return;
-  Run(chann::Commit_typed);
+  if (!loaded_ || Unloading() || runner_.acting()) return;
+  Act(chann::Commit_typed);
 }
 
 void frm_chann::Image_redraw() {
   if (!loaded_ || Unloading()) return;
-  Run(chann::Image_redraw);
+  Act(chann::Image_redraw);
 }
 
 void frm_chann::Form_Unload() {
@@ -162,7 +179,7 @@ void frm_chann::Form_Unload() {
   // the language switch, the exit), with its messages, although the window
   // is unloading; an editor that a change of the image has closed holds
   // nothing any more.
-  if (loaded_ && !follow_->handling()) Run(chann::Commit_typed, true);
+  if (loaded_ && !runner_.acting()) Act(chann::Commit_typed);
   // From here on no change of the image is drawn, and no event of this
   // window reaches the image (On drops them).
   follow_->setFollowing(false);
@@ -171,47 +188,23 @@ void frm_chann::Form_Unload() {
 
 // ---- running the rules -----------------------------------------------------------
 
-void frm_chann::Run(const Rule& rule, bool atUnload) {
-  // Neither an activation nor a change of the image redraws the grid in the
-  // middle of a handler (a message box may let one through): a change of the
-  // image announced meanwhile is drawn as soon as control is back in the
-  // event loop, and at the latest before the next click on a cell.
-  const ImageFollower::Handling busy(*follow_);
-  Take_view();
-  chann::View next = view_;
-  const chann::Outcome out = rule({ctx.st, ctx.image.image(), next});
-  // The messages come first, as the action raised them, with the edits in
-  // between; meanwhile the controls show what they showed. An action that
-  // stopped behind a box shows nothing of its own: the image it was
-  // working on is gone (the redraw that follows shows the new one), or the
-  // window is.
-  if (!Store_and_tell(out, atUnload)) return;
-  view_ = std::move(next);
-  Show_view();
-  if (out.fx.focus) {
-    const ShowingView showing(*this);
-    Focus_on(*out.fx.focus);
-  }
-}
-
-void frm_chann::Take_view() {
-  view_.row = MSF_Chann->Row();
-  view_.col = MSF_Chann->Col();
-  view_.textEdit.text = Text_Edit->text();
-  view_.comboEdit.text = Combo_edit->Text();
-  view_.comboEdit.index = Combo_edit->ListIndex();
+void frm_chann::Take_view(chann::View& v) const {
+  v.row = MSF_Chann->Row();
+  v.col = MSF_Chann->Col();
+  v.textEdit.text = Text_Edit->text();
+  v.comboEdit.text = Combo_edit->Text();
+  v.comboEdit.index = Combo_edit->ListIndex();
   if (Text_Edit->hasFocus())
-    view_.focus = Focus::Text_Edit;
+    v.focus = Focus::Text_Edit;
   else if (Combo_edit->hasFocus() || Combo_edit->lineEdit()->hasFocus())
-    view_.focus = Focus::Combo_edit;
+    v.focus = Focus::Combo_edit;
   else if (MSF_Chann->hasFocus())
-    view_.focus = Focus::MSF_Chann;
+    v.focus = Focus::MSF_Chann;
   else
-    view_.focus = Focus::Other;
+    v.focus = Focus::Other;
 }
 
-void frm_chann::Show_view() {
-  const ShowingView showing(*this);
+void frm_chann::Show_view(const chann::View& was) {
   const chann::View& v = view_;
   if (MSF_Chann->Rows() != v.rows) MSF_Chann->setRows(v.rows);
   for (int r = 1; r < v.rows; ++r)
@@ -242,8 +235,7 @@ void frm_chann::Show_view() {
   // An editor opened anew lies over its cell; the text editor's text stands
   // selected, so what the user types replaces it (typed after it,
   // "151.94000146.5" would read as 151.94 MHz).
-  if (placed_ != v.openings) {
-    placed_ = v.openings;
+  if (was.openings != v.openings) {
     if (v.textEdit.visible) {
       placeOverCell(Text_Edit);
       Text_Edit->selectAll();
@@ -255,34 +247,6 @@ void frm_chann::Show_view() {
   if (ProgressBar1->value() != v.progress) ProgressBar1->setValue(v.progress);
   ProgressBar1->setVisible(v.progressVisible);
   if (Label_tr_count->text() != v.trCount) Label_tr_count->setText(v.trCount);
-}
-
-bool frm_chann::Store_and_tell(const chann::Outcome& out, bool atUnload) {
-  // Each message is shown before the edits that come after it; a message
-  // box runs a nested event loop in which the image may change or the window
-  // be unloaded, and the action then stores nothing more.
-  std::size_t shown = 0;
-  for (const chann::Edit& edit : out.edits) {
-    while (shown < edit.afterNotices)
-      if (!Show_notice(out.fx.notices[shown++], atUnload)) return false;
-    Store(edit);
-  }
-  while (shown < out.fx.notices.size())
-    if (!Show_notice(out.fx.notices[shown++], atUnload)) return false;
-  return true;
-}
-
-bool frm_chann::Show_notice(const editor::Notice& n, bool atUnload) {
-  const int foreign = follow_->foreignChanges(), own = stores_;
-  MsgBox(n.message, n.icon);
-  // A commit goes on only on the image it was working on, and only while the
-  // window is there: it may have been unloaded while the box was open.
-  return follow_->foreignChanges() == foreign && stores_ == own && (atUnload || !Unloading());
-}
-
-void frm_chann::Store(const chann::Edit& edit) {
-  ++stores_;
-  ctx.image.replaceRuns(edit.image, edit.runs(), this);
 }
 
 void frm_chann::Focus_on(const editor::Control& c) {
@@ -298,12 +262,12 @@ void frm_chann::Focus_on(const editor::Control& c) {
 
 void frm_chann::frm_chann_Command_def_Click() {
   Chann_para_init_VHF_bf();
-  if (!Unloading()) Run(chann::Command_def_Click);
+  if (!Unloading()) Act(chann::Command_def_Click);
 }
 
-void frm_chann::Chann_para_init_VHF_bf() { Run(chann::Chann_para_init_VHF_bf); }
+void frm_chann::Chann_para_init_VHF_bf() { Act(chann::Chann_para_init_VHF_bf); }
 
-void frm_chann::frm_chann_Command_Clear_Click() { Run(chann::Command_Clear_Click); }
+void frm_chann::frm_chann_Command_Clear_Click() { Act(chann::Command_Clear_Click); }
 
 void frm_chann::frm_chann_Command_close_Click() {
   ctx.host.unloadWindow(this);
@@ -355,15 +319,15 @@ void frm_chann::frm_chann_MSF_Chann_Click() {
   // A change of the image still waiting to be drawn is drawn first: the
   // editor opens on what the image holds.
   follow_->redrawIfPending();
-  Run(chann::MSF_Chann_Click);
+  Act(chann::MSF_Chann_Click);
 }
 
-void frm_chann::frm_chann_MSF_Chann_LeaveCell() { Run(chann::MSF_Chann_LeaveCell); }
+void frm_chann::frm_chann_MSF_Chann_LeaveCell() { Act(chann::MSF_Chann_LeaveCell); }
 
 void frm_chann::frm_chann_MSF_Chann_Scroll() {
-  // Not a scroll from inside another handler (its message box).
-  if (follow_->handling()) return;
-  Run(chann::MSF_Chann_Scroll);
+  // Not a scroll from inside another action (its message box).
+  if (runner_.acting()) return;
+  Act(chann::MSF_Chann_Scroll);
 }
 
 bool frm_chann::eventFilter(QObject* watched, QEvent* event) {
@@ -372,24 +336,27 @@ bool frm_chann::eventFilter(QObject* watched, QEvent* event) {
     const bool command = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (!command && (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)) {
       const bool next = k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier);
-      On([this, next] { Run([next](const chann::Editor& e) { return chann::Tab_move(e, next); }); })();
+      On([this, next] { Act([next](const chann::Workspace& e) { return chann::Tab_move(e, next); }); })();
       return true;
     }
   }
   return RadioWindow::eventFilter(watched, event);
 }
 
-void frm_chann::frm_chann_Combo_edit_Click() { Run(chann::Combo_edit_Click); }
+void frm_chann::frm_chann_Combo_edit_Click() { Act(chann::Combo_edit_Click); }
 
-void frm_chann::frm_chann_Combo_edit_Change() { Run(chann::Combo_edit_Change); }
+void frm_chann::frm_chann_Combo_edit_Change() { Act(chann::Combo_edit_Change); }
 
-void frm_chann::frm_chann_Combo_edit_GotFocus() { Run(chann::Combo_edit_GotFocus); }
+void frm_chann::frm_chann_Combo_edit_GotFocus() { Act(chann::Combo_edit_GotFocus); }
 
 void frm_chann::frm_chann_Combo_edit_KeyPress(int& key) {
-  Run([&key](const chann::Editor& e) { return chann::Combo_edit_KeyPress(e, key); });
+  // The key filter's answer goes back to the key (a key is never handled
+  // inside a port's event, so the rule runs before this handler returns).
+  int* filtered = &key;
+  Act([filtered](const chann::Workspace& e) { return chann::Combo_edit_KeyPress(e, *filtered); });
 }
 
 void frm_chann::frm_chann_Text_Edit_KeyPress(int& key) {
-  if (key != 13) return;
-  Run([key](const chann::Editor& e) { return chann::Text_Edit_KeyPress(e, key); });
+  const int typed = key;
+  Act([typed](const chann::Workspace& e) { return chann::Text_Edit_KeyPress(e, typed); });
 }

@@ -4,17 +4,14 @@
 // edited (a text editor for the frequencies and the name, a drop-down list
 // for the band, the tones and the settings). The window owns no data and no
 // rules: its handlers run the rules of channels/chann_view.h on the image
-// and the View (what the grid and the editors show), then show the messages
-// and store the edits through the image's owner, each edit after the
-// messages that come before it, and last show the View the rules left.
-// An action stops at a box behind which the image changed, by this window's
-// own handlers too (a screen reader pressing Clear): its edits are whole rows
-// worked out before the box, and storing them could undo that change.
+// and the View (what the grid and the editors show) through the editors'
+// runner (state/ui/editor_runner.h): the messages, the edits through the
+// image's owner, each after the messages that come before it, then the View
+// the rules left and the focus.
 #include "channels/chann_view.h"
 #include "platform/radio_window.h"
 #include "state/ui/app_context.h"
-
-#include <functional>
+#include "state/ui/editor_runner.h"
 
 class ComboList;
 class Grid;
@@ -85,23 +82,17 @@ class frm_chann : public RadioWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  using Rule = std::function<chann::Outcome(const chann::Editor&)>;
-  // Runs a rule on the image and the View as the controls show them, shows
-  // its messages and stores its edits in their order, then shows the View it
-  // leaves and moves the focus. A commit made by the unload itself goes on
-  // through its message boxes; any other stops once the window is unloading.
-  void Run(const Rule& rule, bool atUnload = false);
+  // Runs a rule of the core (a function of the window's Workspace) through
+  // the runner; what it takes from the event it holds by value.
+  template <class Rule>
+  void Act(Rule rule) {
+    runner_.Run([this, rule](chann::View& next) { return rule(chann::Workspace{ctx.st, ctx.image.image(), next}); });
+  }
   // What the user changed in the controls since the View was last shown.
-  void Take_view();
-  // The View onto the controls; no handler runs meanwhile.
-  void Show_view();
-  // False when the action stopped behind one of its message boxes.
-  bool Store_and_tell(const chann::Outcome& out, bool atUnload);
-  // One message; false when the image was changed behind it (a read, a
-  // file load, another of this window's own handlers) or the window was
-  // unloaded meanwhile: the action then stores nothing more.
-  bool Show_notice(const editor::Notice& n, bool atUnload);
-  void Store(const chann::Edit& edit);
+  void Take_view(chann::View& v) const;
+  // The View onto the controls (no handler runs meanwhile); an editor opened
+  // anew since `was` is laid over its cell.
+  void Show_view(const chann::View& was);
   void Focus_on(const editor::Control& c);
 
   void placeOverCell(QWidget* editor);
@@ -114,7 +105,6 @@ class frm_chann : public RadioWindow {
 
   chann::View view_;
   bool loaded_ = false;
-  int placed_ = 0;                   // the View's opening the open editor was laid over its cell for
-  int stores_ = 0;                   // edits this window stored
   ImageFollower* follow_ = nullptr;  // the changes of the image made by someone else
+  EditorRunner<chann::Rows, chann::View> runner_;
 };

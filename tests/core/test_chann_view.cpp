@@ -47,12 +47,12 @@ class ChannView : public ::testing::Test {
     shown.clear();
   }
 
-  Editor editor() { return {st, image, v}; }
+  Workspace editor() { return {st, image, v}; }
   // Runs one action and stores its edits; the messages in `shown`.
-  Outcome run(const std::function<Outcome(const Editor&)>& action) {
+  Outcome run(const std::function<Outcome(const Workspace&)>& action) {
     Outcome out = action(editor());
-    for (const Edit& e : out.edits) CopyRuns(e.image, e.runs(), image);
-    for (const editor::Notice& n : out.fx.notices) shown.push_back(n.message.text.english);
+    for (const Edit& e : out.edits) CopyRuns(e.data.image, e.data.runs(), image);
+    for (const editor::Notice& n : out.notices) shown.push_back(n.message.text.english);
     last = out;
     return out;
   }
@@ -78,7 +78,7 @@ class ChannView : public ::testing::Test {
   void typeList(const QString& text) {
     for (const QChar ch : text) {
       int key = ch.unicode();
-      run([&](const Editor& e) { return Combo_edit_KeyPress(e, key); });
+      run([&](const Workspace& e) { return Combo_edit_KeyPress(e, key); });
       if (key == 0 || key == 13) continue;
       v.comboEdit.text += QChar(key);
       Typed_into(v, Focus::Combo_edit);
@@ -94,10 +94,10 @@ class ChannView : public ::testing::Test {
     run(Combo_edit_Click);
   }
   void enter() {
-    run([](const Editor& e) { return Text_Edit_KeyPress(e, 13); });
+    run([](const Workspace& e) { return Text_Edit_KeyPress(e, 13); });
   }
   void tab(bool next = true) {
-    run([next](const Editor& e) { return Tab_move(e, next); });
+    run([next](const Workspace& e) { return Tab_move(e, next); });
   }
   // Channel 1 as the factory left it, drawn again; no messages yet.
   void freshChannel1() {
@@ -151,7 +151,7 @@ TEST_F(ChannView, ShowingNormalisesTheEmptyChannelsInOneEdit) {
   PutBytes(image, 286, 0, Bytes{'J', 'U', 'N', 'K'});
   PutBytes(image, 90, 0, Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x9E});
   PutBytes(image, 200, 0, Bytes{0x00, 0x20, 0x18, 0x15});  // after the channels: never shown
-  const std::function<Outcome(const Editor&)> shows[] = {Form_Load, Form_Activate, Image_redraw};
+  const std::function<Outcome(const Workspace&)> shows[] = {Form_Load, Form_Activate, Image_redraw};
   for (const auto& show : shows) {
     const img::Image before = image;
     const Outcome out = show(editor());
@@ -161,7 +161,7 @@ TEST_F(ChannView, ShowingNormalisesTheEmptyChannelsInOneEdit) {
     img::Image want = before;
     want.fillRows(30, 30, 0xFF), want.fillRows(286, 286, 0xFF), want.fillRows(90, 90, 0xFF);
     img::Image got = before;
-    CopyRuns(e.image, e.runs(), got);
+    CopyRuns(e.data.image, e.data.runs(), got);
     EXPECT_EQ(ImageDiff(got, want), "");
     EXPECT_EQ(row(31), std::vector<std::string>(12, ""));
     EXPECT_EQ(row(91), std::vector<std::string>(12, ""));
@@ -175,8 +175,8 @@ TEST_F(ChannView, ClearIsOneEdit) {
   v.trCount = QStringLiteral("busy");
   const Outcome out = run(Command_Clear_Click);
   ASSERT_EQ(out.edits.size(), 1u);
-  EXPECT_EQ(out.edits[0].first, 1);
-  EXPECT_EQ(out.edits[0].last, 200);
+  EXPECT_EQ(out.edits[0].data.first, 1);
+  EXPECT_EQ(out.edits[0].data.last, 200);
   for (int n = 0; n < 200; ++n) {
     ASSERT_EQ(record(n), kAllFF) << n;
     ASSERT_EQ(name(n), kAllFF) << n;
@@ -185,7 +185,7 @@ TEST_F(ChannView, ClearIsOneEdit) {
   }
   EXPECT_FALSE(v.progressVisible);
   EXPECT_EQ(v.trCount, QString());
-  EXPECT_TRUE(out.fx.notices.empty());
+  EXPECT_TRUE(out.notices.empty());
 }
 
 // Default with an editor holding an out-of-range RX: the factory table is
@@ -252,10 +252,10 @@ TEST_F(ChannView, WhichEditorOpens) {
       EXPECT_EQ(v.comboEdit.text.toStdString(), c.field) << what;
       // The list stands on the item the cell shows, without choosing it.
       EXPECT_EQ(v.comboEdit.index, v.comboEdit.items.indexOf(v.cell(c.r, c.c).trimmed())) << what;
-      EXPECT_EQ(last.fx.focus, (editor::Control{"Combo_edit"})) << what;
+      EXPECT_EQ(last.focus, (editor::Control{"Combo_edit"})) << what;
     } else if (c.opens == TextEditor) {
       EXPECT_EQ(v.textEdit.text.toStdString(), c.field) << what;
-      EXPECT_EQ(last.fx.focus, (editor::Control{"Text_Edit"})) << what;
+      EXPECT_EQ(last.focus, (editor::Control{"Text_Edit"})) << what;
     }
   }
   // Only the factory name of seven characters, passed through, warns.
@@ -583,7 +583,7 @@ TEST_F(ChannView, EnterInTheLists) {
   for (const Case& c : cases) {
     click(2, c.from);
     int key = 13;
-    run([&](const Editor& e) { return Combo_edit_KeyPress(e, key); });
+    run([&](const Workspace& e) { return Combo_edit_KeyPress(e, key); });
     EXPECT_EQ(v.col, c.to) << c.from;
     EXPECT_EQ(c.toText ? textOpenOn(2, c.to) : listOpenOn(2, c.to), true) << c.from;
   }

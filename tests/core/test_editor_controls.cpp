@@ -49,8 +49,8 @@ TEST(EditorControls, ListTakesPositionsWithinItsItems) {
     bool clicked;
   };
   const Case cases[] = {
-      {-1, 0, 0, true},  {0, 2, 2, true},  {2, 2, 2, false},  // an item, the same item
-      {1, 3, -1, false}, {1, -1, -1, false},                 // past the end, none: no item, no click
+      {-1, 0, 0, true},    {0, 2, 2, true},    {2, 2, 2, false},  // an item, the same item
+      {1, 3, -1, false},   {1, -1, -1, false},                    // past the end, none: no item, no click
       {-1, -1, -1, false}, {-1, 7, -1, false},
   };
   for (const Case& c : cases) {
