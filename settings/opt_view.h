@@ -102,8 +102,10 @@ struct Limits {
   std::array<vfo::BandLimits, 2> vfo;
 };
 
-// What the handlers work on.
-struct Editor {
+// What an action works on: copies of the image, the limits and the channel
+// count that it edits, and the View (the window's copy, which the action
+// leaves as the controls are to show it).
+struct Workspace {
   img::Image& image;
   Limits& limits;
   View& view;
@@ -111,6 +113,19 @@ struct Editor {
   const QStringList& Tone_list_fine;
   bool unloading = false;  // the window's unload has begun
 };
+
+// What an edit stores: the image (its rows kEditedRows), the VFO limits and
+// the channel count, as the action leaves them.
+struct Stored {
+  img::Image image;
+  std::array<vfo::BandLimits, 2> vfo;
+  std::int16_t Chann_total = 0;
+  bool operator==(const Stored& o) const;
+};
+
+// What an action does besides the View: its messages and focus request,
+// and what it changed as one edit after all its messages.
+using Outcome = editor::Outcome<Stored>;
 
 // The VFO frames' frequency and offset boxes by side (0 VFO A, 1 VFO B): the
 // window's names for them.
@@ -122,31 +137,45 @@ Control FreqBox(int side);
 Control OffsetBox(int side);
 
 // The load's last steps: the VFO limits from the band limits, the show.
-Effects Form_Load(Editor& e);
+Outcome Form_Load(Workspace& w);
 // Activation: the VFO limits, the channel count, the show.
-Effects Form_Activate(Editor& e);
+Outcome Form_Activate(Workspace& w);
 // A change of the image that the window did not make: what the user typed
 // into the VFO boxes is replaced (nothing is left to commit), then as
 // activation.
-Effects Image_changed(Editor& e);
-Effects Command_def_Click(Editor& e);
+Outcome Image_changed(Workspace& w);
+Outcome Command_def_Click(Workspace& w);
 
 // A user's change of an option-block control to `value` (a list's index, a
-// check box 1 or 0, an option button 1 when it became selected).
-Effects Opt_setting_Click(Editor& e, OptCtl control, int value);
+// check box 1 checked, 0 clear or 2 greyed, which counts as not checked; an
+// option button 1 when it became selected). The first form takes the value
+// from the View, where the window put what the control shows.
+Outcome Opt_setting_Click(Workspace& w, OptCtl control);
+Outcome Opt_setting_Click(Workspace& w, OptCtl control, int value);
 
 // VFO handlers; `side` 0 is VFO A, 1 VFO B.
-Effects Combo_Band_Click(Editor& e, int side, int index);
+Outcome Combo_Band_Click(Workspace& w, int side, int index);
 // The band list's field changed and it shows item `index` (-1: none).
-Effects Combo_Band_Change(Editor& e, int side, int index);
-Effects Text_Freq_Change(Editor& e, int side, const QString& text);
-Effects Text_Offset_Change(Editor& e, int side, const QString& text);
+Outcome Combo_Band_Change(Workspace& w, int side, int index);
+Outcome Text_Freq_Change(Workspace& w, int side, const QString& text);
+Outcome Text_Offset_Change(Workspace& w, int side, const QString& text);
 // The box is left holding `text`.
-Effects Text_Freq_LostFocus(Editor& e, int side, const QString& text);
-Effects Text_Offset_LostFocus(Editor& e, int side, const QString& text);
-Effects Vfo_list_Click(Editor& e, int side, vfo::List list, int index);
-Effects Combo_ctdcs_Click(Editor& e, int side, vfo::Tone tone, int index);
+Outcome Text_Freq_LostFocus(Workspace& w, int side, const QString& text);
+Outcome Text_Offset_LostFocus(Workspace& w, int side, const QString& text);
+// The window is left or unloaded: a frequency or offset box that holds what
+// the user typed is committed as leaving it does. A box keeps the user's
+// change until it is committed (leaving it commits and forgets it), so at
+// most the box left last holds one.
+Outcome Commit_typed(Workspace& w);
+// A key typed into a frequency or offset box that holds `text`, of which
+// `selectionLength` characters from `selectionStart` are selected: the key,
+// or 0 when the box does not take it. The key filter judges the text the key
+// goes into: the selection the key replaces is not part of it, so typing
+// over a whole frequency works.
+int Text_Vfo_KeyPress(int key, const QString& text, int selectionStart, int selectionLength);
+Outcome Vfo_list_Click(Workspace& w, int side, vfo::List list, int index);
+Outcome Combo_ctdcs_Click(Workspace& w, int side, vfo::Tone tone, int index);
 // The tone list is left: its field's text looked up, else the image shown again.
-Effects Combo_ctdcs_LostFocus(Editor& e, int side, vfo::Tone tone);
+Outcome Combo_ctdcs_LostFocus(Workspace& w, int side, vfo::Tone tone);
 
 }  // namespace opt

@@ -250,7 +250,30 @@ W* Find(const QWidget* w, const char* name) {
 
 }  // namespace
 
-frm_option::frm_option(AppContext& c) : RadioWindow(c), ctx(c) {
+frm_option::frm_option(AppContext& c)
+    : RadioWindow(c),
+      ctx(c),
+      // A change of the rows the window edits that the window did not make is
+      // shown at once (after an action that is waiting for a message box,
+      // which then stores nothing over it).
+      follow_(new ImageFollower(c.image, this, opt::kEditedRows, [this] { Act(opt::Image_changed); })),
+      runner_({.window = *this,
+               .view = view_,
+               .take = [this](opt::View& v) { Take_view(v); },
+               .show = [this](const opt::View&) { Show_view(); },
+               .focus = [this](const opt::Control& f) { Show_focus(f); },
+               .apply = [this](const opt::Stored& s) { Store(s); },
+               .redraw = [this] { Act(opt::Image_changed); },
+               .follower = follow_,
+               // The band limits, which an identification of the radio changes.
+               .watch =
+                   [this] {
+                     return [this, was = Limits().bands] {
+                       const vfo::Bands now = Limits().bands;
+                       return now.first.low == was.first.low && now.first.high == was.first.high &&
+                              now.second.low == was.second.low && now.second.high == was.second.high;
+                     };
+                   }}) {
   setObjectName(QStringLiteral("frm_option"));
   Captions(Opt_captions_general());
   Captions(Opt_captions_band());
@@ -330,11 +353,6 @@ frm_option::frm_option(AppContext& c) : RadioWindow(c), ctx(c) {
   connect(Command_def, &QPushButton::clicked, this, On(&frm_option::Command_def_Click));
   connect(Command_close, &QPushButton::clicked, this, On(&frm_option::Command_close_Click));
 
-  // A change of the rows the window edits that the window did not make is
-  // shown at once (after a handler that is waiting for a message box, which
-  // then stores nothing over it).
-  follow_ = new ImageFollower(ctx.image, this, opt::kEditedRows, [this] { Run(opt::Image_changed); });
-
   // The controls as created: the View's first state.
   Show_view();
 }
@@ -404,14 +422,14 @@ void frm_option::Form_Load() {
   // Every list and caption as wide as its texts need in this language.
   Fit_texts();
   // 7. The VFO limits. 8. The show.
-  Run(opt::Form_Load);
+  Act(opt::Form_Load);
   loaded_ = true;
   follow_->setFollowing(true);
 }
 
 void frm_option::Form_Activate() {
-  if (!loaded_ || follow_->handling()) return;
-  Run(opt::Form_Activate);
+  if (!loaded_ || runner_.acting()) return;
+  Act(opt::Form_Activate);
 }
 
 void frm_option::Form_Deactivate() { Commit_typed(); }
@@ -425,16 +443,9 @@ void frm_option::Form_Unload() {
 }
 
 void frm_option::Commit_typed() {
-  if (!loaded_ || follow_->handling()) return;
-  // A box keeps the user's change until it is committed (leaving the box
-  // commits and forgets it), so at most the box left last holds one.
-  for (int side = 0; side < 2; ++side) {
-    const Vfo& v = vfo[static_cast<std::size_t>(side)];
-    if (v.Text_Freq->ChangedByUser())
-      Text_Freq_LostFocus(side);
-    else if (v.Text_Offset->ChangedByUser())
-      Text_Offset_LostFocus(side);
-  }
+  // Not inside another action: a message box of a commit starts no other.
+  if (!loaded_ || runner_.acting()) return;
+  Act(opt::Commit_typed);
 }
 
 void frm_option::Opt_list_init() {
@@ -458,54 +469,53 @@ void frm_option::Opt_list_init() {
 
 // ---- running the rules ----------------------------------------------------------
 
-void frm_option::Run(const std::function<opt::Effects(opt::Editor&)>& rule) {
-  Session& st = ctx.st;
-  bool noticesShown = false;
-  for (;;) {
-    Sync_view();
+void frm_option::Act(std::function<opt::Outcome(opt::Workspace&)> rule) {
+  runner_.Run([this, rule = std::move(rule)](opt::View& next) {
     img::Image image = ctx.image.image();
-    opt::Limits limits{{{st.Freq_vhf_low, st.Freq_vhf_high}, {st.Freq_uhf_low, st.Freq_uhf_high}},
-                       {{{st.Freq_a_low, st.Freq_a_high}, {st.Freq_b_low, st.Freq_b_high}}}};
-    opt::View view = view_;
-    std::int16_t channTotal = st.Chann_total;
-    opt::Editor e{image, limits, view, channTotal, st.Tone_list_fine, Unloading()};
-    const opt::Effects fx = rule(e);
-    if (!fx.notices.empty() && !noticesShown) {
-      const int applied = applied_;
-      if (!Show_notices(fx.notices)) return;
-      noticesShown = true;
-      // This window's own handlers ran while a message was open: the rule
-      // goes on from what they left.
-      if (applied_ != applied) continue;
-    }
-    // 1. The image, as this window's change.
-    ctx.image.replaceRuns(image, opt::kEditedRows, this);
-    st.Freq_a_low = limits.vfo[0].low;
-    st.Freq_a_high = limits.vfo[0].high;
-    st.Freq_b_low = limits.vfo[1].low;
-    st.Freq_b_high = limits.vfo[1].high;
-    st.Chann_total = channTotal;
-    // 2. The controls. 3. The focus.
-    view_ = std::move(view);
-    ++applied_;
-    Show_view();
-    Show_focus(fx.focus);
-    return;
-  }
+    opt::Limits limits = Limits();
+    std::int16_t channTotal = ctx.st.Chann_total;
+    opt::Workspace w{image, limits, next, channTotal, ctx.st.Tone_list_fine, Unloading()};
+    return rule(w);
+  });
 }
 
-void frm_option::Sync_view() {
-  for (std::size_t side = 0; side < 2; ++side) {
-    const Vfo& v = vfo[side];
-    opt::VfoView& shown = view_.vfo[side];
-    shown.freq = v.Text_Freq->Text();
-    shown.freqTyped = v.Text_Freq->ChangedByUser();
-    shown.offset = v.Text_Offset->Text();
-    shown.offsetTyped = v.Text_Offset->ChangedByUser();
-    for (std::size_t t = 0; t < 2; ++t) shown.tone[t] = {v.tones[t]->ListIndex(), v.tones[t]->Text()};
+opt::Limits frm_option::Limits() const {
+  const Session& st = ctx.st;
+  return {{{st.Freq_vhf_low, st.Freq_vhf_high}, {st.Freq_uhf_low, st.Freq_uhf_high}},
+          {{{st.Freq_a_low, st.Freq_a_high}, {st.Freq_b_low, st.Freq_b_high}}}};
+}
+
+void frm_option::Store(const opt::Stored& s) {
+  ctx.image.replaceRuns(s.image, opt::kEditedRows, this);
+  Session& st = ctx.st;
+  st.Freq_a_low = s.vfo[0].low;
+  st.Freq_a_high = s.vfo[0].high;
+  st.Freq_b_low = s.vfo[1].low;
+  st.Freq_b_high = s.vfo[1].high;
+  st.Chann_total = s.Chann_total;
+}
+
+void frm_option::Take_view(opt::View& v) const {
+  for (const OptControl& k : Opt_controls()) {
+    const QWidget* widget = Opt_widget(k.id);
+    int value = 0;
+    if (const auto* l = qobject_cast<const ComboList*>(widget))
+      value = l->ListIndex();
+    else if (const auto* b = qobject_cast<const CheckBox*>(widget))
+      value = b->Value();
+    else
+      value = static_cast<const OptionButton*>(widget)->Value() ? 1 : 0;
+    v.controls[k.id] = static_cast<std::int16_t>(value);
   }
-  const auto* sql = static_cast<const ComboList*>(Opt_widget(OptCtl::Combo_sql));
-  view_.controls[OptCtl::Combo_sql] = static_cast<std::int16_t>(sql->ListIndex());
+  for (std::size_t side = 0; side < 2; ++side) {
+    const Vfo& c = vfo[side];
+    opt::VfoView& shown = v.vfo[side];
+    shown.freq = c.Text_Freq->Text();
+    shown.freqTyped = c.Text_Freq->ChangedByUser();
+    shown.offset = c.Text_Offset->Text();
+    shown.offsetTyped = c.Text_Offset->ChangedByUser();
+    for (std::size_t t = 0; t < 2; ++t) shown.tone[t] = {c.tones[t]->ListIndex(), c.tones[t]->Text()};
+  }
 }
 
 namespace {
@@ -557,25 +567,8 @@ void frm_option::Show_view() {
   }
 }
 
-bool frm_option::Show_notices(const std::vector<opt::Notice>& notices) {
-  const int before = follow_->foreignChanges();
-  // A commit that the unload itself runs (Close, the close box) goes on after
-  // its message, as leaving the box does; one whose window is unloaded while
-  // the message is open stores nothing.
-  const bool unloading = Unloading();
-  {
-    const ImageFollower::Handling busy(*follow_);
-    for (const opt::Notice& n : notices) {
-      if (Unloading() != unloading) break;
-      MsgBox(n.message, n.icon);
-    }
-  }
-  return follow_->foreignChanges() == before && Unloading() == unloading;
-}
-
-void frm_option::Show_focus(const std::optional<opt::Control>& focus) {
-  if (!focus) return;
-  QWidget* w = Find<QWidget>(this, focus->name);
+void frm_option::Show_focus(const opt::Control& focus) {
+  QWidget* w = Find<QWidget>(this, focus.name);
   if (auto* t = qobject_cast<TextBox*>(w))
     t->SetFocus();
   else if (auto* l = qobject_cast<ComboList*>(w))
@@ -584,7 +577,7 @@ void frm_option::Show_focus(const std::optional<opt::Control>& focus) {
 
 // ---- buttons -----------------------------------------------------------------
 
-void frm_option::Command_def_Click() { Run(opt::Command_def_Click); }
+void frm_option::Command_def_Click() { Act(opt::Command_def_Click); }
 
 void frm_option::Command_close_Click() { ctx.host.unloadWindow(this); }
 
@@ -592,15 +585,7 @@ void frm_option::Command_close_Click() { ctx.host.unloadWindow(this); }
 
 void frm_option::Opt_setting_Click(int control) {
   const auto c = static_cast<OptCtl>(control);
-  QWidget* widget = Opt_widget(c);
-  int value = 0;
-  if (auto* l = qobject_cast<ComboList*>(widget))
-    value = l->ListIndex();
-  else if (auto* b = qobject_cast<CheckBox*>(widget))
-    value = b->Value();  // a greyed box (2) counts as not checked
-  else
-    value = static_cast<OptionButton*>(widget)->Value() ? 1 : 0;
-  Run([&](opt::Editor& e) { return opt::Opt_setting_Click(e, c, value); });
+  Act([c](opt::Workspace& w) { return opt::Opt_setting_Click(w, c); });
 }
 
 void frm_option::Opt_setting_KeyPress(int control, int& key) {
@@ -611,49 +596,46 @@ void frm_option::Opt_setting_KeyPress(int control, int& key) {
 
 void frm_option::Combo_Band_Click(int side) {
   const int band = vfo[static_cast<std::size_t>(side)].Combo_Band->ListIndex();
-  Run([&](opt::Editor& e) { return opt::Combo_Band_Click(e, side, band); });
+  Act([side, band](opt::Workspace& w) { return opt::Combo_Band_Click(w, side, band); });
 }
 
 void frm_option::Combo_Band_Change(int side) {
   const int band = vfo[static_cast<std::size_t>(side)].Combo_Band->ListIndex();
-  Run([&](opt::Editor& e) { return opt::Combo_Band_Change(e, side, band); });
+  Act([side, band](opt::Workspace& w) { return opt::Combo_Band_Change(w, side, band); });
 }
 
 void frm_option::Text_Freq_Change(int side) {
   const QString text = vfo[static_cast<std::size_t>(side)].Text_Freq->Text();
-  Run([&](opt::Editor& e) { return opt::Text_Freq_Change(e, side, text); });
+  Act([side, text](opt::Workspace& w) { return opt::Text_Freq_Change(w, side, text); });
 }
 
 void frm_option::Text_Offset_Change(int side) {
   const QString text = vfo[static_cast<std::size_t>(side)].Text_Offset->Text();
-  Run([&](opt::Editor& e) { return opt::Text_Offset_Change(e, side, text); });
+  Act([side, text](opt::Workspace& w) { return opt::Text_Offset_Change(w, side, text); });
 }
 
 void frm_option::Text_Freq_LostFocus(int side) {
   const QString text = vfo[static_cast<std::size_t>(side)].Text_Freq->Text();
-  Run([&](opt::Editor& e) { return opt::Text_Freq_LostFocus(e, side, text); });
+  Act([side, text](opt::Workspace& w) { return opt::Text_Freq_LostFocus(w, side, text); });
 }
 
 void frm_option::Text_Offset_LostFocus(int side) {
   const QString text = vfo[static_cast<std::size_t>(side)].Text_Offset->Text();
-  Run([&](opt::Editor& e) { return opt::Text_Offset_LostFocus(e, side, text); });
+  Act([side, text](opt::Workspace& w) { return opt::Text_Offset_LostFocus(w, side, text); });
 }
 
 void frm_option::Text_Vfo_KeyPress(int box, int& key) {
   const Vfo& v = vfo[static_cast<std::size_t>(box / 2)];
   const TextBox* b = box % 2 == 0 ? v.Text_Freq : v.Text_Offset;
-  // The rules judge the text the key goes into: a selection that the key
-  // replaces is not part of it, so typing over a whole frequency works.
-  QString into = b->Text();
-  if (b->hasSelectedText()) into.remove(b->selectionStart(), b->selectedText().size());
-  if (!vfo::BoxKeyAccepted(key, into)) key = 0;
+  key = opt::Text_Vfo_KeyPress(key, b->Text(), b->selectionStart(), b->selectionLength());
 }
 
 void frm_option::Vfo_list_Click(int list) {
   const int side = list / kVfoListCount;
   const auto place = static_cast<std::size_t>(list % kVfoListCount);
   const int index = vfo[static_cast<std::size_t>(side)].lists[place]->ListIndex();
-  Run([&](opt::Editor& e) { return opt::Vfo_list_Click(e, side, kVfoLists[place].list, index); });
+  const vfo::List l = kVfoLists[place].list;
+  Act([side, l, index](opt::Workspace& w) { return opt::Vfo_list_Click(w, side, l, index); });
 }
 
 void frm_option::Vfo_list_KeyPress(int, int& key) { key = 0; }
@@ -661,11 +643,13 @@ void frm_option::Vfo_list_KeyPress(int, int& key) { key = 0; }
 void frm_option::Combo_ctdcs_Click(int tone) {
   const int side = tone / 2;
   const int index = vfo[static_cast<std::size_t>(side)].tones[static_cast<std::size_t>(tone % 2)]->ListIndex();
-  Run([&](opt::Editor& e) { return opt::Combo_ctdcs_Click(e, side, ToneOf(tone), index); });
+  const vfo::Tone t = ToneOf(tone);
+  Act([side, t, index](opt::Workspace& w) { return opt::Combo_ctdcs_Click(w, side, t, index); });
 }
 
 void frm_option::Combo_ctdcs_KeyPress(int, int& key) { key = vfo::ToneKey(key); }
 
 void frm_option::Combo_ctdcs_LostFocus(int tone) {
-  Run([&](opt::Editor& e) { return opt::Combo_ctdcs_LostFocus(e, tone / 2, ToneOf(tone)); });
+  const vfo::Tone t = ToneOf(tone);
+  Act([tone, t](opt::Workspace& w) { return opt::Combo_ctdcs_LostFocus(w, tone / 2, t); });
 }

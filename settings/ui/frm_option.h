@@ -3,21 +3,18 @@
 // VFO records (rows 240..243) in eight frames. The window owns no data: what
 // its controls show and what each handler writes are the core's
 // (settings/opt_view.h, whose header tells the rules). Each handler runs a
-// rule of the core on the image, the limits and the View, shows its messages,
-// then applies what it left: the image edit as this window's change, the
-// limits, the View onto the controls (no handler runs meanwhile), the focus.
-// When this window's own handlers change the image while a message is open (a
-// screen reader pressing a check box), the rule runs again on what they left:
-// its edits are single entries and the text it commits is still in its box,
-// so both changes stay.
+// rule of the core on copies of the image, the limits and the channel count
+// and on the View through the editors' runner (state/ui/editor_runner.h):
+// the messages, then what the rule left (the image edit as this window's
+// change, the limits, the channel count), the View onto the controls (no
+// handler runs meanwhile) and the focus.
 #include "platform/radio_window.h"
 #include "settings/opt_view.h"
 #include "state/ui/app_context.h"
+#include "state/ui/editor_runner.h"
 
 #include <array>
 #include <functional>
-#include <optional>
-#include <vector>
 
 class CheckBox;
 class ComboList;
@@ -102,23 +99,23 @@ class frm_option : public RadioWindow {
   // Widens what is too narrow for its texts (lists filled, captions set),
   // and the window where the widening would go past its edge.
   void Fit_texts();
-  // Runs a rule of the core on copies of what it works on, then applies what
-  // it left. Its messages come first: when the image was changed by someone
-  // else, or the window began to unload, while one was open, nothing is
-  // applied; when this window's own handlers changed it meanwhile, the rule
-  // runs again on what they left and that is applied.
-  void Run(const std::function<opt::Effects(opt::Editor&)>& rule);
-  // What the user typed or chose without a handler into the View: the VFO
-  // boxes' texts, the tone lists' fields, the squelch list's field.
-  void Sync_view();
+  // Runs a rule of the core on copies of what it works on through the
+  // runner; what it takes from the event it holds by value.
+  void Act(std::function<opt::Outcome(opt::Workspace&)> rule);
+  // The session's band limits and the VFO limits, as the rules take them.
+  opt::Limits Limits() const;
+  // What the controls show into the View: the option block's controls, the
+  // VFO boxes' texts and whether the user typed into them, the tone lists'
+  // fields.
+  void Take_view(opt::View& v) const;
   // The View onto the controls, comparing with what each shows; no handler runs.
   void Show_view();
-  // The messages; false when the image was changed by someone else or the
-  // window began to unload while one was open.
-  bool Show_notices(const std::vector<opt::Notice>& notices);
-  void Show_focus(const std::optional<opt::Control>& focus);
-  // The frequency or offset box that has the focus, when the user typed into
-  // it, is committed as if it were left.
+  void Show_focus(const opt::Control& focus);
+  // An edit: the image's rows as this window's change, the VFO limits, the
+  // channel count.
+  void Store(const opt::Stored& s);
+  // The frequency or offset box that the user typed into is committed as if
+  // it were left.
   void Commit_typed();
 
   opt::View view_;
@@ -126,5 +123,5 @@ class frm_option : public RadioWindow {
   std::array<ComboList*, 43> lists_{};  // in Opt_lists() order
   ImageFollower* follow_ = nullptr;
   bool loaded_ = false;
-  int applied_ = 0;  // results applied so far
+  EditorRunner<opt::Stored, opt::View> runner_;
 };

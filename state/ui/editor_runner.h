@@ -73,13 +73,13 @@ class EditorRunner {
   // What the runner needs of its window.
   struct Parts {
     RadioWindow& window;
-    View& view;                                          // what the controls show
-    std::function<void(View& view)> take;                // what the user changed in the controls, into the View
-    std::function<void(const View& was)> show;           // the View onto the controls (was: what they showed)
-    std::function<void(const editor::Control&)> focus;   // a focus request
-    std::function<void(const Data&)> apply;              // an edit, as the window's own change
-    std::function<void()> redraw;                        // the window shows its data as they are
-    ImageFollower* follower = nullptr;                   // the image's changes by others
+    View& view;                                         // what the controls show
+    std::function<void(View& view)> take;               // what the user changed in the controls, into the View
+    std::function<void(const View& was)> show;          // the View onto the controls (was: what they showed)
+    std::function<void(const editor::Control&)> focus;  // a focus request
+    std::function<void(const Data&)> apply;             // an edit, as the window's own change
+    std::function<void()> redraw;                       // the window shows its data as they are
+    ImageFollower* follower = nullptr;                  // the image's changes by others
     std::function<std::function<bool()>()> watch = {};  // more data the rules read: a test "still as now"
   };
 

@@ -41,10 +41,10 @@ class OptView : public ::testing::Test {
     image.clear(0xFF);
     Opt_defaults_init(image);
   }
-  opt::Editor editor() { return {image, limits, view, Chann_total, st.Tone_list_fine, unloading}; }
+  opt::Workspace editor() { return {image, limits, view, Chann_total, st.Tone_list_fine, unloading}; }
   template <class Rule>
   opt::Effects run(Rule&& rule) {
-    opt::Editor e = editor();
+    opt::Workspace e = editor();
     return rule(e);
   }
   // The window as it stands after its load.
@@ -141,7 +141,7 @@ TEST_P(OptViewFreq, CommitMessageFocusAndShow) {
   load();
   view.controls[OptCtl::Combo_tot] = -1;  // the show that ends the commit sets it again
   const opt::Effects fx =
-      run([&](opt::Editor& e) { return opt::Text_Freq_LostFocus(e, 0, QString::fromLatin1(c.typed)); });
+      run([&](opt::Workspace& e) { return opt::Text_Freq_LostFocus(e, 0, QString::fromLatin1(c.typed)); });
   EXPECT_EQ(view.vfo[0].freq, QString::fromLatin1(c.shown));
   EXPECT_EQ(FreqDigits(image, 0), c.digits);
   EXPECT_EQ(messages(fx), c.message ? std::vector<QString>{kRange} : std::vector<QString>{});
@@ -167,7 +167,7 @@ TEST_F(OptView, CommitDuringTheUnloadStoresWithoutAShow) {
   load();
   view.controls[OptCtl::Combo_tot] = -1;
   unloading = true;
-  const opt::Effects fx = run([](opt::Editor& e) { return opt::Text_Freq_LostFocus(e, 0, QStringLiteral("12")); });
+  const opt::Effects fx = run([](opt::Workspace& e) { return opt::Text_Freq_LostFocus(e, 0, QStringLiteral("12")); });
   EXPECT_EQ(messages(fx), std::vector<QString>{kRange});
   EXPECT_EQ(FreqDigits(image, 0), (std::vector<int>{1, 3, 0, 0, 2, 5, 0, 0}));
   EXPECT_EQ(view.controls[OptCtl::Combo_tot], -1);
@@ -179,20 +179,20 @@ TEST_F(OptView, CommitDuringTheUnloadStoresWithoutAShow) {
 TEST_F(OptView, LengthChecks) {
   load();
   struct Case {
-    std::function<opt::Effects(opt::Editor&)> type;
+    std::function<opt::Effects(opt::Workspace&)> type;
     int side;
     QString opt::VfoView::*text;
     opt::Control focus;
     bool tooLong;
   };
   const Case cases[] = {
-      {[](opt::Editor& e) { return opt::Text_Freq_Change(e, 1, QStringLiteral("145.12345")); }, 1, &opt::VfoView::freq,
-       opt::FreqBox(1), false},
-      {[](opt::Editor& e) { return opt::Text_Freq_Change(e, 1, QStringLiteral("145.123456")); }, 1, &opt::VfoView::freq,
-       opt::FreqBox(1), true},
-      {[](opt::Editor& e) { return opt::Text_Offset_Change(e, 0, QStringLiteral("00.600")); }, 0, &opt::VfoView::offset,
-       opt::OffsetBox(0), false},
-      {[](opt::Editor& e) { return opt::Text_Offset_Change(e, 0, QStringLiteral("00.6000")); }, 0,
+      {[](opt::Workspace& e) { return opt::Text_Freq_Change(e, 1, QStringLiteral("145.12345")); }, 1,
+       &opt::VfoView::freq, opt::FreqBox(1), false},
+      {[](opt::Workspace& e) { return opt::Text_Freq_Change(e, 1, QStringLiteral("145.123456")); }, 1,
+       &opt::VfoView::freq, opt::FreqBox(1), true},
+      {[](opt::Workspace& e) { return opt::Text_Offset_Change(e, 0, QStringLiteral("00.600")); }, 0,
+       &opt::VfoView::offset, opt::OffsetBox(0), false},
+      {[](opt::Workspace& e) { return opt::Text_Offset_Change(e, 0, QStringLiteral("00.6000")); }, 0,
        &opt::VfoView::offset, opt::OffsetBox(0), true},
   };
   const img::Image before = image;
@@ -222,7 +222,7 @@ TEST_F(OptView, LengthChecks) {
 TEST_F(OptView, BandChoiceSetsTheLimitsAndShowsAgain) {
   load();
   view.controls[OptCtl::Combo_sql] = -1;
-  const opt::Effects fx = run([](opt::Editor& e) { return opt::Combo_Band_Click(e, 0, 1); });
+  const opt::Effects fx = run([](opt::Workspace& e) { return opt::Combo_Band_Click(e, 0, 1); });
   EXPECT_TRUE(fx.notices.empty());
   EXPECT_EQ(limits.vfo[0].low, 400);
   EXPECT_EQ(limits.vfo[0].high, 520);
@@ -232,7 +232,7 @@ TEST_F(OptView, BandChoiceSetsTheLimitsAndShowsAgain) {
   EXPECT_EQ(FreqDigits(image, 0), (std::vector<int>{4, 0, 0, 0, 2, 5, 0, 0}));
   EXPECT_EQ(view.controls[OptCtl::Combo_sql], 5);
   // A field change that leaves no item chooses the first band.
-  run([](opt::Editor& e) { return opt::Combo_Band_Change(e, 0, -1); });
+  run([](opt::Workspace& e) { return opt::Combo_Band_Change(e, 0, -1); });
   EXPECT_EQ(view.vfo[0].index(List::Band), 0);
   EXPECT_EQ(limits.vfo[0].low, 130);
   EXPECT_EQ(view.vfo[0].freq, QStringLiteral("130.02500"));
@@ -252,7 +252,7 @@ TEST_F(OptView, ToneLookupOnLeaving) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     view.vfo[0].tone[0] = {-1, QString::fromLatin1(c.typed)};
-    const opt::Effects fx = run([](opt::Editor& e) { return opt::Combo_ctdcs_LostFocus(e, 0, Tone::Rx); });
+    const opt::Effects fx = run([](opt::Workspace& e) { return opt::Combo_ctdcs_LostFocus(e, 0, Tone::Rx); });
     EXPECT_TRUE(fx.notices.empty());
     EXPECT_EQ(view.vfo[0].tone[0].index, c.index);
     EXPECT_EQ(std::make_pair(VfoByte(image, 0, 22), VfoByte(image, 0, 23)), c.bytes);
@@ -263,14 +263,14 @@ TEST_F(OptView, ToneLookupOnLeaving) {
 // enables its transmit band list.
 TEST_F(OptView, OptionHandlersAndTheirDependentControls) {
   load();
-  run([](opt::Editor& e) { return opt::Opt_setting_Click(e, OptCtl::Option_freq, 1); });
+  run([](opt::Workspace& e) { return opt::Opt_setting_Click(e, OptCtl::Option_freq, 1); });
   EXPECT_EQ(view.controls[OptCtl::Option_freq], 1);
   EXPECT_EQ(view.controls[OptCtl::Option_chann], 0);
   EXPECT_EQ(image.at(img::OptionCell(Pos_work_mode)), 0);
-  run([](opt::Editor& e) { return opt::Opt_setting_Click(e, OptCtl::Check_tdr, 0); });
+  run([](opt::Workspace& e) { return opt::Opt_setting_Click(e, OptCtl::Check_tdr, 0); });
   EXPECT_FALSE(view.controls.Combo_Tdr_ab_enabled);
   EXPECT_EQ(image.at(img::OptionCell(Pos_tdr)), 0);
-  run([](opt::Editor& e) { return opt::Opt_setting_Click(e, OptCtl::Combo_AL_Mode, 0); });
+  run([](opt::Workspace& e) { return opt::Opt_setting_Click(e, OptCtl::Combo_AL_Mode, 0); });
   EXPECT_FALSE(view.controls.Check_Alarm_Sound_enabled);
 }
 
