@@ -38,35 +38,73 @@ constexpr std::array<LineSpec, kLines> kLineSpecs{{
 Cell& At(Table& t, int r, int c) { return t[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; }
 Cell At(const Table& t, int r, int c) { return t[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; }
 QString Chinese(const Text& t) { return QString::fromUtf8(t.chinese); }
-bool Band220(const Editor& e) { return e.Band220Selected != 0; }
+bool Band220(const Workspace& w) { return w.Band220Selected != 0; }
 
-void PutList(Editor& e, Effects& fx, List l, int member, int value);
-void PutCheckBand(Editor& e, Effects& fx, bool checked);
+// One action: what it works on and the outcome it collects. What the action
+// has changed since its last notice is one edit, stored before the next
+// notice (the whole table and the band flag as they stand then).
+class Action {
+ public:
+  explicit Action(Workspace& ws) : w(ws), cut_{ws.table, ws.Band220Selected} {}
+  void notice(const Notice& n) {
+    Cut();
+    out.notices.push_back(n);
+  }
+  Outcome done() {
+    Cut();
+    return std::move(out);
+  }
+
+  Workspace& w;
+  Outcome out;
+
+ private:
+  void Cut() {
+    Stored now{w.table, w.Band220Selected};
+    if (now == cut_) return;
+    out.edits.push_back({now, out.notices.size()});
+    cut_ = std::move(now);
+  }
+  Stored cut_;  // the data as the last edit left them
+};
+
+// Runs one action's steps.
+template <class Steps>
+Outcome Act(Workspace& w, Steps&& steps) {
+  Action a(w);
+  std::forward<Steps>(steps)(a);
+  return a.done();
+}
+
+void PutList(Action& a, List l, int member, int value);
+void PutCheckBand(Action& a, bool checked);
+void Page_Init(Action& a);
+void Show(Action& a);
 
 // A selection in a list: what its click handler writes.
-void ListClick(Editor& e, Effects& fx, List l, int m) {
+void ListClick(Action& a, List l, int m) {
   const ListSpec& s = Spec(l);
-  const int idx = e.view.index(l, m);
-  Cell& cell = At(e.table, s.row, s.col + m);
+  const int idx = a.w.view.index(l, m);
+  Cell& cell = At(a.w.table, s.row, s.col + m);
   switch (l) {
     case List::Combo_RX_VH: cell = static_cast<Cell>(VolWithCoarse(cell & 0xFF, idx)); break;
     case List::Combo_RX_VL: cell = static_cast<Cell>(VolWithFine(cell & 0xFF, idx)); break;
     case List::Combo_OSC_Add:
       cell = static_cast<Cell>(idx);
-      if (idx > 0) PutList(e, fx, List::Combo_OSC_Dec, 0, 0);  // at most one of the two is non-zero
+      if (idx > 0) PutList(a, List::Combo_OSC_Dec, 0, 0);  // at most one of the two is non-zero
       break;
     case List::Combo_OSC_Dec:
       cell = static_cast<Cell>(idx);
-      if (idx > 0) PutList(e, fx, List::Combo_OSC_Add, 0, 0);
+      if (idx > 0) PutList(a, List::Combo_OSC_Add, 0, 0);
       break;
     default: cell = static_cast<Cell>(idx); break;
   }
 }
 
 // No such item: nothing shown, nothing stored.
-void PutList(Editor& e, Effects& fx, List l, int member, int value) {
-  editor::PutIndex(e.view.index(l, member), value, e.view.listItems[static_cast<std::size_t>(l)],
-                   [&] { ListClick(e, fx, l, member); });
+void PutList(Action& a, List l, int member, int value) {
+  editor::PutIndex(a.w.view.index(l, member), value, a.w.view.listItems[static_cast<std::size_t>(l)],
+                   [&] { ListClick(a, l, member); });
 }
 
 bool BoxVisible(const View& v, Box b, int member) {
@@ -77,68 +115,68 @@ bool BoxVisible(const View& v, Box b, int member) {
   }
 }
 
-void PutBox(Editor& e, Effects& fx, Box b, int m, const QString& text);
+void PutBox(Action& a, Box b, int m, const QString& text);
 
 // A change of a number box's text.
-void BoxChange(Editor& e, Effects& fx, Box b, int m) {
-  const int row = BoxRow(b, e.view.page);
+void BoxChange(Action& a, Box b, int m) {
+  const int row = BoxRow(b, a.w.view.page);
   if (row < 0) return;
   const BoxSpec& s = Spec(b);
-  const ValueResult r = CheckValue(e.view.text(b, m), s.maximum);
+  const ValueResult r = CheckValue(a.w.view.text(b, m), s.maximum);
   if (r.check == ValueCheck::Ok) {
-    At(e.table, row, m) = static_cast<Cell>(r.value);
+    At(a.w.table, row, m) = static_cast<Cell>(r.value);
     return;
   }
-  fx.notices.push_back({*s.message, PromptIcon::Information});
+  a.notice({*s.message, PromptIcon::Information});
   // A hidden box (the squelch boxes, filled on pages 4 and 5 too) cannot take the focus.
-  if (BoxVisible(e.view, b, m)) fx.focus = Control{s.name, m};
-  const Cell def = At(e.defaults, row, m);
-  PutBox(e, fx, b, m, QString::number(def));
-  At(e.table, row, m) = def;
+  if (BoxVisible(a.w.view, b, m)) a.out.focus = Control{s.name, m};
+  const Cell def = At(a.w.defaults, row, m);
+  PutBox(a, b, m, QString::number(def));
+  At(a.w.table, row, m) = def;
 }
 
-void PutBox(Editor& e, Effects& fx, Box b, int m, const QString& text) {
-  editor::PutText(e.view.text(b, m), text, [&] { BoxChange(e, fx, b, m); });
+void PutBox(Action& a, Box b, int m, const QString& text) {
+  editor::PutText(a.w.view.text(b, m), text, [&] { BoxChange(a, b, m); });
 }
 
-void PutLine(Editor& e, Line l, const QString& text) {
-  editor::PutText(e.view.text(l), text, [&] {
+void PutLine(Action& a, Line l, const QString& text) {
+  editor::PutText(a.w.view.text(l), text, [&] {
     const LineSpec& s = Spec(l);
     const LineCells cells = LineStore(text);
-    for (int k = 0; k < kLineCells; ++k) At(e.table, s.row, s.col + k) = cells[static_cast<std::size_t>(k)];
+    for (int k = 0; k < kLineCells; ++k) At(a.w.table, s.row, s.col + k) = cells[static_cast<std::size_t>(k)];
   });
 }
 
-void CheckBandClick(Editor& e, Effects& fx) {
-  const bool b = e.view.checkBand;
-  e.view.checkBandCaption = Chinese(CheckBandCaption(b));
-  e.Band220Selected = b ? 1 : 0;
+void CheckBandClick(Action& a) {
+  const bool b = a.w.view.checkBand;
+  a.w.view.checkBandCaption = Chinese(CheckBandCaption(b));
+  a.w.Band220Selected = b ? 1 : 0;
   const Bands bands = Adj_bands(b);
-  e.view.bands.low[1] = bands.low[1];
-  e.view.bands.high[1] = bands.high[1];
+  a.w.view.bands.low[1] = bands.low[1];
+  a.w.view.bands.high[1] = bands.high[1];
   const auto cells = SecondBandLimitCells(b);
-  for (int k = 0; k < 4; ++k) At(e.table, kRowLimits, 6 + k) = static_cast<Cell>(cells[static_cast<std::size_t>(k)]);
-  e.view.labelF1 = Chinese(LabelF1Caption(b));
-  Adj_Page_Init(e, fx);
-  Adj_Show(e, fx);
+  for (int k = 0; k < 4; ++k) At(a.w.table, kRowLimits, 6 + k) = static_cast<Cell>(cells[static_cast<std::size_t>(k)]);
+  a.w.view.labelF1 = Chinese(LabelF1Caption(b));
+  Page_Init(a);
+  Show(a);
 }
 
-void PutCheckBand(Editor& e, Effects& fx, bool checked) {
-  editor::PutCheck(e.view.checkBand, checked, [&] { CheckBandClick(e, fx); });
+void PutCheckBand(Action& a, bool checked) {
+  editor::PutCheck(a.w.view.checkBand, checked, [&] { CheckBandClick(a); });
 }
 
 // Stores the four limit boxes into row 12. A box whose value cannot be
 // stored (1000 or more) keeps its cells; the others are written as the value
 // that was checked, and the box shows it as three digits.
-void StoreLimits(Editor& e) {
+void StoreLimits(Workspace& w) {
   for (int b = 0; b < 2; ++b) {
     for (int upper = 0; upper < 2; ++upper) {
-      QString& box = upper ? e.view.freqH[static_cast<std::size_t>(b)] : e.view.freqL[static_cast<std::size_t>(b)];
+      QString& box = upper ? w.view.freqH[static_cast<std::size_t>(b)] : w.view.freqL[static_cast<std::size_t>(b)];
       const int v = LimitValue(box);
       if (v > kLimitStorable) continue;
       box = LimitDigits(v);
-      At(e.table, kRowLimits, 5 * b + 1 + 2 * upper) = static_cast<Cell>(LimitHundreds(v));
-      At(e.table, kRowLimits, 5 * b + 2 + 2 * upper) = static_cast<Cell>(LimitBcd(v));
+      At(w.table, kRowLimits, 5 * b + 1 + 2 * upper) = static_cast<Cell>(LimitHundreds(v));
+      At(w.table, kRowLimits, 5 * b + 2 + 2 * upper) = static_cast<Cell>(LimitBcd(v));
     }
   }
 }
@@ -178,11 +216,17 @@ View::View() {
   pointUhfVisible.fill(true);
 }
 
-void Adj_Page_Init(Editor& e, Effects& fx) {
-  View& v = e.view;
+bool Stored::operator==(const Stored&) const = default;
+
+namespace {
+
+// Band captions, point labels and list items of all pages; sets Check_Band
+// from Band220Selected (running its click when that changes it).
+void Page_Init(Action& a) {
+  View& v = a.w.view;
   v.frameB0[0] = Chinese(kFirstBandCaption);
-  PutCheckBand(e, fx, Band220(e));
-  const bool b = Band220(e);
+  PutCheckBand(a, Band220(a.w));
+  const bool b = Band220(a.w);
   v.frameB0[1] = v.frameSqlUhf = Chinese(SecondBandCaption(b));
   for (int i = 0; i < 16; ++i) {
     const auto k = static_cast<std::size_t>(i);
@@ -202,48 +246,50 @@ void Adj_Page_Init(Editor& e, Effects& fx) {
   }
 }
 
-void Adj_Show(Editor& e, Effects& fx) {
-  const int p = e.view.page;
+// Shows the current page from the table, each shown value through its handler
+// (the text lines excepted: they are shown and not stored).
+void Show(Action& a) {
+  const int p = a.w.view.page;
   if (p >= 0 && p <= 2) {
     for (int i = 0; i < 16; ++i) {
-      PutBox(e, fx, Box::Text1, i, QString::number(At(e.table, 2 * p, i)));
-      PutBox(e, fx, Box::Text2, i, QString::number(At(e.table, 2 * p + 1, i)));
+      PutBox(a, Box::Text1, i, QString::number(At(a.w.table, 2 * p, i)));
+      PutBox(a, Box::Text2, i, QString::number(At(a.w.table, 2 * p + 1, i)));
     }
     return;
   }
   for (int i = 0; i < 10; ++i) {
-    PutBox(e, fx, Box::Text_SQ_VHF, i, QString::number(At(e.table, kRowSqVhf, i)));
-    PutBox(e, fx, Box::Text_SQ_UHF, i, QString::number(At(e.table, kRowSqUhf, i)));
+    PutBox(a, Box::Text_SQ_VHF, i, QString::number(At(a.w.table, kRowSqVhf, i)));
+    PutBox(a, Box::Text_SQ_UHF, i, QString::number(At(a.w.table, kRowSqUhf, i)));
   }
   for (int i = 0; i < 16; ++i) {
-    PutBox(e, fx, Box::Text_Sq_Offset_VHF, i, QString::number(At(e.table, kRowSqOffsetVhf, i)));
-    PutBox(e, fx, Box::Text_Sq_Offset_UHF, i, QString::number(At(e.table, kRowSqOffsetUhf, i)));
+    PutBox(a, Box::Text_Sq_Offset_VHF, i, QString::number(At(a.w.table, kRowSqOffsetVhf, i)));
+    PutBox(a, Box::Text_Sq_Offset_UHF, i, QString::number(At(a.w.table, kRowSqOffsetUhf, i)));
   }
   if (p == 4) {
-    const auto dev = e.table[kRowDev];  // the lists are set from a copy of the row
-    PutList(e, fx, List::Combo_dev_voice, 0, dev[0]);
-    PutList(e, fx, List::Combo_dev_ctcss, 0, dev[1]);
-    PutList(e, fx, List::Combo_dev_dcs, 0, dev[2]);
-    PutList(e, fx, List::Combo_dev_tone, 0, dev[3]);
+    const auto dev = a.w.table[kRowDev];  // the lists are set from a copy of the row
+    PutList(a, List::Combo_dev_voice, 0, dev[0]);
+    PutList(a, List::Combo_dev_ctcss, 0, dev[1]);
+    PutList(a, List::Combo_dev_dcs, 0, dev[2]);
+    PutList(a, List::Combo_dev_tone, 0, dev[3]);
     for (int i = 0; i < 2; ++i) {
       const int cell = dev[4 + static_cast<std::size_t>(i)];
-      PutList(e, fx, List::Combo_RX_VH, i, VolCoarse(cell));
-      PutList(e, fx, List::Combo_RX_VL, i, VolFine(cell));
+      PutList(a, List::Combo_RX_VH, i, VolCoarse(cell));
+      PutList(a, List::Combo_RX_VL, i, VolFine(cell));
     }
-    PutList(e, fx, List::Combo_OSC_Add, 0, dev[6]);
-    PutList(e, fx, List::Combo_OSC_Dec, 0, dev[7]);
-    const auto vox = e.table[kRowVox];
-    for (int i = 0; i < 11; ++i) PutList(e, fx, List::Combo_vox, i, vox[static_cast<std::size_t>(i)]);
+    PutList(a, List::Combo_OSC_Add, 0, dev[6]);
+    PutList(a, List::Combo_OSC_Dec, 0, dev[7]);
+    const auto vox = a.w.table[kRowVox];
+    for (int i = 0; i < 11; ++i) PutList(a, List::Combo_vox, i, vox[static_cast<std::size_t>(i)]);
   } else if (p == 5) {
-    const auto dev = e.table[kRowDev];
-    for (int i = 0; i < 6; ++i) PutList(e, fx, List::Combo_batt_comp, i, dev[10 + static_cast<std::size_t>(i)]);
-    const auto vox = e.table[kRowVox];
-    for (int i = 0; i < 11; ++i) PutList(e, fx, List::Combo_vox, i, vox[static_cast<std::size_t>(i)]);
+    const auto dev = a.w.table[kRowDev];
+    for (int i = 0; i < 6; ++i) PutList(a, List::Combo_batt_comp, i, dev[10 + static_cast<std::size_t>(i)]);
+    const auto vox = a.w.table[kRowVox];
+    for (int i = 0; i < 11; ++i) PutList(a, List::Combo_vox, i, vox[static_cast<std::size_t>(i)]);
     for (int b = 0; b < 2; ++b) {
       const auto k = static_cast<std::size_t>(b);
-      e.view.freqL[k] = LimitText(At(e.table, kRowLimits, 5 * b + 1), At(e.table, kRowLimits, 5 * b + 2));
-      e.view.freqH[k] = LimitText(At(e.table, kRowLimits, 5 * b + 3), At(e.table, kRowLimits, 5 * b + 4));
-      e.view.checkTx[k] = At(e.table, kRowLimits, 5 * b) > 0;
+      a.w.view.freqL[k] = LimitText(At(a.w.table, kRowLimits, 5 * b + 1), At(a.w.table, kRowLimits, 5 * b + 2));
+      a.w.view.freqH[k] = LimitText(At(a.w.table, kRowLimits, 5 * b + 3), At(a.w.table, kRowLimits, 5 * b + 4));
+      a.w.view.checkTx[k] = At(a.w.table, kRowLimits, 5 * b) > 0;
     }
     // The text lines show their cells and store nothing: their show is not
     // the store's inverse (inner spaces and bytes outside the radio's set
@@ -251,27 +297,25 @@ void Adj_Show(Editor& e, Effects& fx) {
     // show that stored would change a line nobody touched. Only typing stores.
     for (int l = 0; l < kLines; ++l) {
       const LineSpec& s = kLineSpecs[static_cast<std::size_t>(l)];
-      e.view.text(static_cast<Line>(l)) =
-          LineShow(&e.table[static_cast<std::size_t>(s.row)][static_cast<std::size_t>(s.col)], s.rawCodes);
+      a.w.view.text(static_cast<Line>(l)) =
+          LineShow(&a.w.table[static_cast<std::size_t>(s.row)][static_cast<std::size_t>(s.col)], s.rawCodes);
     }
   }
 }
 
-Effects Adj_Show(Editor& e) {
-  Effects fx;
-  Adj_Show(e, fx);
-  return fx;
-}
+}  // namespace
 
-Effects Adj_Form_Load(Editor& e) {
-  Effects fx;
-  e.view.page = 0;
-  e.view.bands = Adj_bands(Band220(e));
-  Adj_Page_Init(e, fx);
-  e.view.page = 0;
-  e.view.shown = Group::Frame_Frame;
-  Adj_Show(e, fx);
-  return fx;
+Outcome Adj_Show(Workspace& w) { return Act(w, Show); }
+
+Outcome Adj_Form_Load(Workspace& w) {
+  return Act(w, [](Action& a) {
+    a.w.view.page = 0;
+    a.w.view.bands = Adj_bands(Band220(a.w));
+    Page_Init(a);
+    a.w.view.page = 0;
+    a.w.view.shown = Group::Frame_Frame;
+    Show(a);
+  });
 }
 
 std::optional<int> PageOfKey(const QString& key) {
@@ -280,80 +324,87 @@ std::optional<int> PageOfKey(const QString& key) {
   return std::nullopt;
 }
 
-Effects TabStrip1_Click(Editor& e, int page) {
-  Effects fx;
-  if (page < 0 || page >= kPages) return fx;
-  const PageSpec& s = kPageSpecs[static_cast<std::size_t>(page)];
-  e.view.page = page;
-  e.view.windowCaption = Chinese(s.window);
-  if (s.group == Group::Frame_Frame) e.view.frameFrameCaption = Chinese(s.groupCaption);
-  e.view.shown = s.group;
-  Adj_Show(e, fx);
-  return fx;
+Outcome TabStrip1_Click(Workspace& w, int page) {
+  return Act(w, [page](Action& a) {
+    if (page < 0 || page >= kPages) return;
+    const PageSpec& s = kPageSpecs[static_cast<std::size_t>(page)];
+    View& v = a.w.view;
+    v.page = page;
+    v.windowCaption = Chinese(s.window);
+    if (s.group == Group::Frame_Frame) v.frameFrameCaption = Chinese(s.groupCaption);
+    v.shown = s.group;
+    Show(a);
+  });
 }
 
-Effects SelectItem(Editor& e, List l, int member, int index) {
-  Effects fx;
-  PutList(e, fx, l, member, index);
-  return fx;
+Outcome SelectItem(Workspace& w, List l, int member, int index) {
+  return Act(w, [&](Action& a) { PutList(a, l, member, index); });
 }
 
-Effects SetBoxText(Editor& e, Box b, int member, const QString& text) {
-  Effects fx;
-  PutBox(e, fx, b, member, text);
-  return fx;
+Outcome SetBoxText(Workspace& w, Box b, int member, const QString& text) {
+  return Act(w, [&](Action& a) { PutBox(a, b, member, text); });
 }
 
-Effects SetLineText(Editor& e, Line l, const QString& text) {
-  PutLine(e, l, text);
-  return {};
+Outcome SetLineText(Workspace& w, Line l, const QString& text) {
+  return Act(w, [&](Action& a) { PutLine(a, l, text); });
 }
 
-Effects SetCheckBand(Editor& e, bool checked) {
-  Effects fx;
-  PutCheckBand(e, fx, checked);
-  return fx;
+Outcome SetCheckBand(Workspace& w, bool checked) {
+  return Act(w, [&](Action& a) { PutCheckBand(a, checked); });
 }
 
-Effects LineLostFocus(Editor& e, Line) { return Adj_Show(e); }
+Outcome LineLostFocus(Workspace& w, Line) { return Adj_Show(w); }
 
-Effects Text_Freq_L_LostFocus(Editor& e, int b) {
-  Effects fx;
-  const auto k = static_cast<std::size_t>(b);
-  const LimitFault f = CheckLowerLimit(LimitValue(e.view.freqL[k]), LimitValue(e.view.freqH[k]), e.view.bands.low[k]);
-  if (f != LimitFault::None) {
-    fx.notices.push_back({FaultMessage(f), PromptIcon::Exclamation});
-    e.view.freqL[k] = QString::number(e.view.bands.low[k]);
-    fx.focus = Control{"Text_Freq_L", b};
-    return fx;
-  }
-  StoreLimits(e);
-  return fx;
+Outcome Text_Freq_L_LostFocus(Workspace& w, int b) {
+  return Act(w, [b](Action& a) {
+    View& v = a.w.view;
+    const auto k = static_cast<std::size_t>(b);
+    const LimitFault f = CheckLowerLimit(LimitValue(v.freqL[k]), LimitValue(v.freqH[k]), v.bands.low[k]);
+    if (f != LimitFault::None) {
+      a.notice({FaultMessage(f), PromptIcon::Exclamation});
+      v.freqL[k] = QString::number(v.bands.low[k]);
+      a.out.focus = Control{"Text_Freq_L", b};
+      return;
+    }
+    StoreLimits(a.w);
+  });
 }
 
-Effects Text_Freq_H_LostFocus(Editor& e, int b) {
-  Effects fx;
-  const auto k = static_cast<std::size_t>(b);
-  const LimitFault f = CheckUpperLimit(LimitValue(e.view.freqH[k]), LimitValue(e.view.freqL[k]), e.view.bands.high[k]);
-  if (f != LimitFault::None) {
-    fx.notices.push_back({FaultMessage(f), PromptIcon::Exclamation});
-    e.view.freqH[k] = QString::number(e.view.bands.high[k]);
-    fx.focus = Control{"Text_Freq_H", b};
-    return fx;
-  }
-  StoreLimits(e);
-  return fx;
+Outcome Text_Freq_H_LostFocus(Workspace& w, int b) {
+  return Act(w, [b](Action& a) {
+    View& v = a.w.view;
+    const auto k = static_cast<std::size_t>(b);
+    const LimitFault f = CheckUpperLimit(LimitValue(v.freqH[k]), LimitValue(v.freqL[k]), v.bands.high[k]);
+    if (f != LimitFault::None) {
+      a.notice({FaultMessage(f), PromptIcon::Exclamation});
+      v.freqH[k] = QString::number(v.bands.high[k]);
+      a.out.focus = Control{"Text_Freq_H", b};
+      return;
+    }
+    StoreLimits(a.w);
+  });
 }
 
-Effects ApplyLoadedTable(Editor& e, bool bandChecked, const FileRows& rows) {
-  Effects fx;
-  PutCheckBand(e, fx, bandChecked);
-  for (int r = 0; r < kFileRows; ++r)
-    for (int c = 0; c < kRowCols; ++c)
-      At(e.table, r, c) = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-  Adj_Show(e, fx);
-  fx.notices.push_back({kFileLoadedMsg, PromptIcon::Exclamation});
-  return fx;
+Outcome Adj_Read_Store(Workspace& w, const std::function<void(Table&)>& unpack) {
+  return Act(w, [&](Action& a) {
+    unpack(a.w.table);
+    Show(a);
+  });
 }
+
+Outcome ApplyLoadedTable(Workspace& w, bool bandChecked, const FileRows& rows) {
+  return Act(w, [&](Action& a) {
+    PutCheckBand(a, bandChecked);
+    for (int r = 0; r < kFileRows; ++r)
+      for (int c = 0; c < kRowCols; ++c)
+        At(a.w.table, r, c) = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+    Show(a);
+    a.notice({kFileLoadedMsg, PromptIcon::Exclamation});
+  });
+}
+
+int List_KeyPress(List l, int key) { return Spec(l).keysTyped ? key : 0; }
+
+void Typed_into(View& v, List l, int member) { v.index(l, member) = kNoItem; }
 
 }  // namespace adj

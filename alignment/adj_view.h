@@ -27,6 +27,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -124,45 +125,66 @@ using editor::Control;
 using editor::Effects;
 using editor::Notice;
 
-// What the handlers work on: the alignment table and its factory defaults,
-// the second-band flag (Band220Selected) and the controls.
-struct Editor {
+// What an action works on: a copy of the alignment table and of the
+// second-band flag (Band220Selected) that it edits, the factory defaults and
+// the View (the window's copy, which the action leaves as the controls are
+// to show it).
+struct Workspace {
   Table& table;
   const Table& defaults;
   std::int16_t& Band220Selected;
   View& view;
 };
 
+// What an edit stores: the table and the flag as the action leaves them.
+struct Stored {
+  Table table;
+  std::int16_t Band220Selected = 0;
+  bool operator==(const Stored&) const;
+};
+
+// What an action does besides the View: its messages and focus request, and
+// its edits, each made of what it changed before a message (a range message
+// comes before the default it restores).
+using Outcome = editor::Outcome<Stored>;
+
 // The window's load: band edges, page set-up, first page shown and displayed.
-Effects Adj_Form_Load(Editor& e);
-// Band captions, point labels and list items of all pages; sets Check_Band
-// from Band220Selected (running its click when that changes it).
-void Adj_Page_Init(Editor& e, Effects& fx);
+Outcome Adj_Form_Load(Workspace& w);
 // Shows the current page from the table, each shown value through its handler
 // (the text lines excepted: they are shown and not stored).
-void Adj_Show(Editor& e, Effects& fx);
-Effects Adj_Show(Editor& e);
+Outcome Adj_Show(Workspace& w);
 
 // The page of a tab key; nothing for an unknown key.
 std::optional<int> PageOfKey(const QString& key);
 // A click on a tab: page, captions, group, display.
-Effects TabStrip1_Click(Editor& e, int page);
+Outcome TabStrip1_Click(Workspace& w, int page);
 
 // The user's change of a control's value: puts it into the control (which
 // runs the handler when it differs from what the control shows).
-Effects SelectItem(Editor& e, List l, int member, int index);
-Effects SetBoxText(Editor& e, Box b, int member, const QString& text);
-Effects SetLineText(Editor& e, Line l, const QString& text);
-Effects SetCheckBand(Editor& e, bool checked);
+Outcome SelectItem(Workspace& w, List l, int member, int index);
+Outcome SetBoxText(Workspace& w, Box b, int member, const QString& text);
+Outcome SetLineText(Workspace& w, Line l, const QString& text);
+Outcome SetCheckBand(Workspace& w, bool checked);
 // Leaving a text line shows the page again.
-Effects LineLostFocus(Editor& e, Line l);
+Outcome LineLostFocus(Workspace& w, Line l);
 // Leaving a limit box: the checks, then the store of all four limits.
-Effects Text_Freq_L_LostFocus(Editor& e, int band);
-Effects Text_Freq_H_LostFocus(Editor& e, int band);
+Outcome Text_Freq_L_LostFocus(Workspace& w, int band);
+Outcome Text_Freq_H_LostFocus(Workspace& w, int band);
+
+// A completed read: `unpack` puts what arrived into the table (rows 0..19),
+// then the page is shown again.
+Outcome Adj_Read_Store(Workspace& w, const std::function<void(Table&)>& unpack);
 
 // A loaded file: sets Check_Band from the file's band line (running its
 // click when that changes it), then rows 0..15 from the file, which replace
 // what the click put into row 12, then shows the page and reports success.
-Effects ApplyLoadedTable(Editor& e, bool bandChecked, const FileRows& rows);
+Outcome ApplyLoadedTable(Workspace& w, bool bandChecked, const FileRows& rows);
+
+// A key typed into a list: the key, or 0 for a list that takes no typing
+// (every list but the tone gain's; the arrow keys still choose).
+int List_KeyPress(List l, int key);
+// Text typed into a list's field leaves the list showing no item; only a
+// choice stores.
+void Typed_into(View& v, List l, int member);
 
 }  // namespace adj

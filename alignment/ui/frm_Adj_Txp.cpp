@@ -504,7 +504,19 @@ void Visible(QWidget* w, bool visible) {
 // ---- construction ------------------------------------------------------------
 
 frm_Adj_Txp::frm_Adj_Txp(AppContext& c)
-    : RadioWindow(c), ctx(c), editor_{c.st.AdjTable, c.st.AdjDefaults, c.st.Band220Selected, view_} {
+    : RadioWindow(c),
+      ctx(c),
+      runner_({.window = *this,
+               .view = view_,
+               .take = [this](adj::View& v) { Take_view(v); },
+               .show = [this](const adj::View&) { Show_view(); },
+               .focus = [this](const adj::Control& f) { Focus_on(f); },
+               .apply =
+                   [this](const adj::Stored& s) {
+                     ctx.st.AdjTable = s.table;
+                     ctx.st.Band220Selected = s.Band220Selected;
+                   },
+               .redraw = [this] { Act(adj::Adj_Show); }}) {
   setObjectName(QStringLiteral("frm_Adj_Txp"));
   Captions(adj::kFixedCaptions);
   Captions(kLayoutCaptions);
@@ -527,13 +539,10 @@ frm_Adj_Txp::frm_Adj_Txp(AppContext& c)
   read.store = [this](const adj::AdjRead& r) {
     // The one place where a read changes the table: rows 0..19 once all five
     // blocks are in, then the page shown again (its notices come before the
-    // read's completion message).
-    Run(
-        [&] {
-          r.Adj_Unpack(ctx.st.AdjTable);
-          return adj::Adj_Show(editor_);
-        },
-        Effects::AfterTheEvent);
+    // read's completion message). An arrival runs once, inside the store.
+    const adj::AdjRead* done = &r;
+    Act([done](adj::Workspace& w) { return adj::Adj_Read_Store(w, [done](adj::Table& t) { done->Adj_Unpack(t); }); },
+        Runner::Source::Arrival);
   };
   Timer4 = c.svc.timers->create();
   Timer4->onTick = On(&frm_Adj_Txp::Timer4_Timer);
@@ -695,7 +704,7 @@ void frm_Adj_Txp::Form_Load() {
   // buffer empty.
   ProgressBar1->hide();
   // Band edges, page set-up, the first page and its display.
-  Run([this] { return adj::Adj_Form_Load(editor_); });
+  Act(adj::Adj_Form_Load);
   // Every list (filled now) and caption as wide as its texts need, on every
   // page; the page groups keep their sizes where their contents fit. (At 96
   // dpi the frequency-range page's battery and VOX lists need more than
@@ -711,25 +720,24 @@ void frm_Adj_Txp::Form_Unload() {
 
 // ---- running a handler ----------------------------------------------------------
 
-void frm_Adj_Txp::Run(const std::function<adj::Effects()>& step, Effects when) {
-  ++handling_;
+void frm_Adj_Txp::Act(std::function<adj::Outcome(adj::Workspace&)> rule, Runner::Source source) {
+  runner_.Run(
+      [this, rule = std::move(rule)](adj::View& next) {
+        adj::Table table = ctx.st.AdjTable;
+        std::int16_t band220 = ctx.st.Band220Selected;
+        adj::Workspace w{table, ctx.st.AdjDefaults, band220, next};
+        return rule(w);
+      },
+      source);
+}
+
+void frm_Adj_Txp::Take_view(adj::View& v) const {
   // The limit boxes have no change event: what is typed in them is only
   // in the boxes until they are left.
-  for (int b = 0; b < 2; ++b) {
-    const auto k = static_cast<std::size_t>(b);
-    view_.freqL[k] = Text_Freq_L[k]->Text();
-    view_.freqH[k] = Text_Freq_H[k]->Text();
+  for (std::size_t k = 0; k < 2; ++k) {
+    v.freqL[k] = Text_Freq_L[k]->Text();
+    v.freqH[k] = Text_Freq_H[k]->Text();
   }
-  const adj::Effects fx = step();
-  Show_view();
-  if (when == Effects::Now) Show_effects(fx);
-  --handling_;
-  if (when == Effects::AfterTheEvent)
-    Run_later([this, fx] {
-      ++handling_;
-      Show_effects(fx);
-      --handling_;
-    });
 }
 
 void frm_Adj_Txp::Show_view() {
@@ -786,23 +794,12 @@ void frm_Adj_Txp::Show_view() {
   for (int l = 0; l < adj::kLines; ++l) Put(line(static_cast<Line>(l)), view_.text(static_cast<Line>(l)));
 }
 
-void frm_Adj_Txp::Show_effects(const adj::Effects& fx) {
-  // The focus first, so that the box the message is about has it when the
-  // message box gives the window back.
-  if (fx.focus) {
-    QWidget* w = control(*fx.focus);
-    if (auto* t = qobject_cast<TextBox*>(w))
-      t->SetFocus();
-    else if (auto* c = qobject_cast<ComboList*>(w))
-      c->SetFocus();
-  }
-  // A message box runs a nested event loop in which the window may be
-  // unloaded: it is still there afterwards (the host deletes it once this
-  // handler has returned), but the notices after it are not shown.
-  for (const adj::Notice& n : fx.notices) {
-    if (Unloading()) return;
-    MsgBox(n.message, n.icon);
-  }
+void frm_Adj_Txp::Focus_on(const adj::Control& c) {
+  QWidget* w = control(c);
+  if (auto* t = qobject_cast<TextBox*>(w))
+    t->SetFocus();
+  else if (auto* l = qobject_cast<ComboList*>(w))
+    l->SetFocus();
 }
 
 // ---- pages ----------------------------------------------------------------------
@@ -810,14 +807,15 @@ void frm_Adj_Txp::Show_effects(const adj::Effects& fx) {
 void frm_Adj_Txp::TabStrip1_Click() {
   const std::optional<int> page = adj::PageOfKey(TabStrip1->SelectedKey());
   if (!page) return;
-  Run([&] { return adj::TabStrip1_Click(editor_, *page); });
+  const int p = *page;
+  Act([p](adj::Workspace& w) { return adj::TabStrip1_Click(w, p); });
 }
 
 // ---- number boxes ---------------------------------------------------------------
 
 void frm_Adj_Txp::Box_change(Box b, int index) {
   const QString text = box(b, index)->Text();
-  Run([&] { return adj::SetBoxText(editor_, b, index, text); });
+  Act([b, index, text](adj::Workspace& w) { return adj::SetBoxText(w, b, index, text); });
 }
 
 void frm_Adj_Txp::Text1_Change(int index) { Box_change(Box::Text1, index); }
@@ -831,8 +829,10 @@ void frm_Adj_Txp::Text_Sq_Offset_UHF_Change(int index) { Box_change(Box::Text_Sq
 
 void frm_Adj_Txp::List_click(List l, int index) {
   const int chosen = list(l, index)->ListIndex();
-  Run([&] { return adj::SelectItem(editor_, l, index, chosen); });
+  Act([l, index, chosen](adj::Workspace& w) { return adj::SelectItem(w, l, index, chosen); });
 }
+
+void frm_Adj_Txp::List_key(List l, int& key) { key = adj::List_KeyPress(l, key); }
 
 void frm_Adj_Txp::Combo_dev_voice_Click(int index) { List_click(List::Combo_dev_voice, index); }
 void frm_Adj_Txp::Combo_dev_ctcss_Click(int index) { List_click(List::Combo_dev_ctcss, index); }
@@ -845,26 +845,23 @@ void frm_Adj_Txp::Combo_OSC_Dec_Click() { List_click(List::Combo_OSC_Dec, 0); }
 void frm_Adj_Txp::Combo_vox_Click(int index) { List_click(List::Combo_vox, index); }
 void frm_Adj_Txp::Combo_batt_comp_Click(int index) { List_click(List::Combo_batt_comp, index); }
 
-void frm_Adj_Txp::Combo_dev_voice_KeyPress(int, int& key) { key = 0; }
-void frm_Adj_Txp::Combo_dev_ctcss_KeyPress(int, int& key) { key = 0; }
-void frm_Adj_Txp::Combo_dev_dcs_KeyPress(int, int& key) { key = 0; }
-void frm_Adj_Txp::Combo_RX_VH_KeyPress(int, int& key) { key = 0; }
-void frm_Adj_Txp::Combo_RX_VL_KeyPress(int, int& key) { key = 0; }
-void frm_Adj_Txp::Combo_OSC_Add_KeyPress(int& key) { key = 0; }
-void frm_Adj_Txp::Combo_OSC_Dec_KeyPress(int& key) { key = 0; }
-void frm_Adj_Txp::Combo_vox_KeyPress(int, int& key) { key = 0; }
-void frm_Adj_Txp::Combo_batt_comp_KeyPress(int, int& key) { key = 0; }
+void frm_Adj_Txp::Combo_dev_voice_KeyPress(int, int& key) { List_key(List::Combo_dev_voice, key); }
+void frm_Adj_Txp::Combo_dev_ctcss_KeyPress(int, int& key) { List_key(List::Combo_dev_ctcss, key); }
+void frm_Adj_Txp::Combo_dev_dcs_KeyPress(int, int& key) { List_key(List::Combo_dev_dcs, key); }
+void frm_Adj_Txp::Combo_RX_VH_KeyPress(int, int& key) { List_key(List::Combo_RX_VH, key); }
+void frm_Adj_Txp::Combo_RX_VL_KeyPress(int, int& key) { List_key(List::Combo_RX_VL, key); }
+void frm_Adj_Txp::Combo_OSC_Add_KeyPress(int& key) { List_key(List::Combo_OSC_Add, key); }
+void frm_Adj_Txp::Combo_OSC_Dec_KeyPress(int& key) { List_key(List::Combo_OSC_Dec, key); }
+void frm_Adj_Txp::Combo_vox_KeyPress(int, int& key) { List_key(List::Combo_vox, key); }
+void frm_Adj_Txp::Combo_batt_comp_KeyPress(int, int& key) { List_key(List::Combo_batt_comp, key); }
 
-void frm_Adj_Txp::Typed_into_tone_gain() {
-  // Typed text leaves the list showing no item; only a choice stores.
-  view_.index(List::Combo_dev_tone, 0) = adj::kNoItem;
-}
+void frm_Adj_Txp::Typed_into_tone_gain() { adj::Typed_into(view_, List::Combo_dev_tone, 0); }
 
 // ---- band check box and limits -------------------------------------------------
 
 void frm_Adj_Txp::Check_Band_Click() {
   const bool checked = Check_Band->Checked();
-  Run([&] { return adj::SetCheckBand(editor_, checked); });
+  Act([checked](adj::Workspace& w) { return adj::SetCheckBand(w, checked); });
 }
 
 void frm_Adj_Txp::Text_Freq_L_KeyPress(int index, int& key) {
@@ -876,18 +873,18 @@ void frm_Adj_Txp::Text_Freq_H_KeyPress(int index, int& key) {
 }
 
 void frm_Adj_Txp::Text_Freq_L_LostFocus(int index) {
-  Run([&] { return adj::Text_Freq_L_LostFocus(editor_, index); });
+  Act([index](adj::Workspace& w) { return adj::Text_Freq_L_LostFocus(w, index); });
 }
 
 void frm_Adj_Txp::Text_Freq_H_LostFocus(int index) {
-  Run([&] { return adj::Text_Freq_H_LostFocus(editor_, index); });
+  Act([index](adj::Workspace& w) { return adj::Text_Freq_H_LostFocus(w, index); });
 }
 
 // ---- text lines -------------------------------------------------------------------
 
 void frm_Adj_Txp::Line_change(Line l) {
   const QString text = line(l)->Text();
-  Run([&] { return adj::SetLineText(editor_, l, text); });
+  Act([l, text](adj::Workspace& w) { return adj::SetLineText(w, l, text); });
 }
 
 void frm_Adj_Txp::Line_key(Line l, int& key) {
@@ -903,16 +900,16 @@ void frm_Adj_Txp::Text_PON_MSG_D_KeyPress(int& key) { Line_key(Line::Text_PON_MS
 void frm_Adj_Txp::Text_info_0_KeyPress(int& key) { Line_key(Line::Text_info_0, key); }
 void frm_Adj_Txp::Text_info_1_KeyPress(int& key) { Line_key(Line::Text_info_1, key); }
 void frm_Adj_Txp::Text_PON_MSG_U_LostFocus() {
-  Run([this] { return adj::LineLostFocus(editor_, Line::Text_PON_MSG_U); });
+  Act([](adj::Workspace& w) { return adj::LineLostFocus(w, Line::Text_PON_MSG_U); });
 }
 void frm_Adj_Txp::Text_PON_MSG_D_LostFocus() {
-  Run([this] { return adj::LineLostFocus(editor_, Line::Text_PON_MSG_D); });
+  Act([](adj::Workspace& w) { return adj::LineLostFocus(w, Line::Text_PON_MSG_D); });
 }
 void frm_Adj_Txp::Text_info_0_LostFocus() {
-  Run([this] { return adj::LineLostFocus(editor_, Line::Text_info_0); });
+  Act([](adj::Workspace& w) { return adj::LineLostFocus(w, Line::Text_info_0); });
 }
 void frm_Adj_Txp::Text_info_1_LostFocus() {
-  Run([this] { return adj::LineLostFocus(editor_, Line::Text_info_1); });
+  Act([](adj::Workspace& w) { return adj::LineLostFocus(w, Line::Text_info_1); });
 }
 
 // ---- buttons -----------------------------------------------------------------------
@@ -954,10 +951,10 @@ void frm_Adj_Txp::Timer4_Timer() {
 }
 
 void frm_Adj_Txp::Serve_file_requests() {
-  // None while a handler or a display runs (its message box may be open):
-  // the request waits for the next tick.
-  if (handling_ > 0) return;
-  ++handling_;
+  // None while an action runs (its message box may be open): the request
+  // waits for the next tick.
+  if (runner_.acting()) return;
+  const Runner::Acting serving(runner_);
   for (const adj::AdjRequest& r :
        adj::Adj_file_poll(ctx.st.File_load_req, ctx.st.File_save_req, ctx.st.Adj_file_requests)) {
     if (Unloading()) break;
@@ -966,7 +963,6 @@ void frm_Adj_Txp::Serve_file_requests() {
     else
       Adj_File_Save(r.path);
   }
-  --handling_;
 }
 
 void frm_Adj_Txp::Adj_File_Load(const QString& path) {
@@ -977,7 +973,10 @@ void frm_Adj_Txp::Adj_File_Load(const QString& path) {
     ctx.MsgBox(adj::Adj_file_error_text(result, chinese()), adj::kFileTitle.in(chinese()));
     return;
   }
-  Run([&] { return adj::ApplyLoadedTable(editor_, file.bandChecked, file.rows); });
+  const bool bandChecked = file.bandChecked;
+  const adj::FileRows rows = file.rows;
+  Act([bandChecked, rows](adj::Workspace& w) { return adj::ApplyLoadedTable(w, bandChecked, rows); },
+      Runner::Source::Arrival);
   if (Unloading()) return;
   Progress_hide();
   Label_tr_count->clear();

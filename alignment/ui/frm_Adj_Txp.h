@@ -4,10 +4,12 @@
 // session, saved and loaded as .adj files through the two .adj dialogs.
 //
 // The window holds the controls; the rules are the core's (alignment/):
-// each control event runs the core handler on the window's View, then the
-// controls are made to show what the View holds, then the handler's messages
-// and focus request follow. So a display that sets off a chain of nested
-// handlers has finished before any message box opens its event loop.
+// each control event runs the core handler on the window's View and on
+// copies of the table and the band flag through the editors' runner
+// (state/ui/editor_runner.h): the messages, each before the table's edits
+// that come after it, then the View onto the controls and the focus. So a
+// display that sets off a chain of nested handlers has finished before any
+// message box opens its event loop.
 //
 // It works on the shared alignment table (ctx.st.AdjTable), never on the
 // parameter image. It keeps no window-loaded flag: the main window's Adj_Edit
@@ -23,6 +25,7 @@
 #include "link/transfer.h"
 #include "platform/radio_window.h"
 #include "state/ui/app_context.h"
+#include "state/ui/editor_runner.h"
 
 #include <array>
 #include <functional>
@@ -159,27 +162,28 @@ class frm_Adj_Txp : public RadioWindow, public TransferView {
   std::unique_ptr<Timer> Timer4;
 
  private:
+  using Runner = EditorRunner<adj::Stored, adj::View>;
   // The controls' events to the window's handlers.
   void Connect_handlers();
-  // A handler's run: the limit boxes' texts into the View (they have no
-  // change event), the core step, the controls shown from the View, then the
-  // focus request and the messages. A run inside a serial port's event (the
-  // read's store) posts the focus and the messages to the event loop.
-  enum class Effects { Now, AfterTheEvent };
-  void Run(const std::function<adj::Effects()>& step, Effects when = Effects::Now);
+  // Runs a rule of the core on copies of the table and the band flag through
+  // the runner; what it takes from the event it holds by value. A read and a
+  // file load are arrivals.
+  void Act(std::function<adj::Outcome(adj::Workspace&)> rule, Runner::Source source = Runner::Source::Window);
   // The file requests raised by the .adj dialogs, served from the event loop.
   void Serve_file_requests();
+  // The limit boxes' texts into the View (they have no change event).
+  void Take_view(adj::View& v) const;
   void Show_view();
-  void Show_effects(const adj::Effects& fx);
+  void Focus_on(const adj::Control& c);
   QWidget* control(const adj::Control& c) const;
   void Box_change(adj::Box b, int index);
   void List_click(adj::List l, int index);
+  void List_key(adj::List l, int& key);
   void Line_change(adj::Line l);
   void Line_key(adj::Line l, int& key);
   void Typed_into_tone_gain();
 
   adj::View view_;
-  adj::Editor editor_;
-  int handling_ = 0;          // a handler, a display or a file request runs (maybe inside a message box)
+  Runner runner_;
   bool servePosted_ = false;  // the file requests' serving is posted
 };

@@ -30,9 +30,10 @@
 // a control while the box is open), an action that has stored nothing yet
 // runs its rule again on the data and the controls as they left them, and
 // goes on after the notices it has shown (which are not shown again): both
-// changes stay. One that has stored part of its edits stops and the window
-// shows its data as it is (redraw): its edits are whole rows or tables
-// worked out before the box, which would undo the other change.
+// changes stay. One that has stored part of its edits, and an arrival, stop
+// and the window shows its data as it is (redraw): their edits are whole
+// rows or tables worked out before the box, which would undo the other
+// change.
 //
 // No message box opens inside a serial port's or a timer's event
 // (platform/core/later.h): an action that runs inside one (a read's store
@@ -190,7 +191,7 @@ class EditorRunner {
     if (p_.window.Unloading() && !a.inUnload) return false;
     if (Others() != before.others || (before.same && !before.same())) return false;
     if (own_ == before.own) return true;
-    if (a.stored) {
+    if (a.stored || a.source == Source::Arrival) {
       if (!p_.window.Unloading()) p_.redraw();
       return false;
     }

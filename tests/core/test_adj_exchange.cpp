@@ -456,7 +456,7 @@ TEST(AdjExchange, AllFFRadio) {
   const Table defaults = AdjFactoryDefaults();
   std::int16_t band220 = 0;
   adj::View view;
-  adj::Editor editor{b.table, defaults, band220, view};
+  adj::Workspace editor{b.table, defaults, band220, view};
   b.onStore = [&] {
     adj::Adj_Form_Load(editor);
     for (int p = 0; p < adj::kPages; ++p) adj::TabStrip1_Click(editor, p);
@@ -613,7 +613,7 @@ TEST(AdjExchange, EditsAndFileLoadsDuringAWriteAreNotSent) {
   const Table defaults = AdjFactoryDefaults();
   std::int16_t band220 = 0;
   adj::View view;
-  adj::Editor editor{b.table, defaults, band220, view};
+  adj::Workspace editor{b.table, defaults, band220, view};
   adj::Adj_Form_Load(editor);
   const Table pressed = b.table;
   adj::FileRows loaded{};

@@ -187,7 +187,7 @@ TEST_F(AdjFileOnDisk, SaveAndLoadRestoreRowsAndBandBox) {
   const Table defaults = AdjFactoryDefaults();
   std::int16_t band220 = 0;
   View view;
-  Editor e{table, defaults, band220, view};
+  Workspace e{table, defaults, band220, view};
   Adj_Form_Load(e);
   SetCheckBand(e, true);
   const Table saved = table;

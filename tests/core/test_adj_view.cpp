@@ -28,7 +28,7 @@ class AdjEditor : public ::testing::Test {
   const Table defaults;
   std::int16_t band220 = 0;
   View view;
-  Editor e{table, defaults, band220, view};
+  Workspace e{table, defaults, band220, view};
 };
 
 // ---- Load and pages.
