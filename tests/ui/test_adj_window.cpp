@@ -567,6 +567,31 @@ TEST_F(AdjWindow, ValueBoxesAsTyped) {
   EXPECT_EQ(at(6, 0), 251);
 }
 
+// A refused value's message comes first: while it is open the box still
+// shows what was typed and the table holds the value before it; the default
+// is stored and shown, and the box takes the focus, once it is closed.
+// Before, the default was stored and shown before the message.
+TEST_F(AdjWindow, RefusedValuesMessageComesBeforeItsDefault) {
+  openOn(0);
+  TextBox* box = w->Text1[3];
+  at(0, 3) = 99;
+  paste(box, QStringLiteral("12"));
+  QString shownAtMessage;
+  int storedAtMessage = -1;
+  prompt.onShow = [&](const PromptCall&) {
+    shownAtMessage = box->text();
+    storedAtMessage = at(0, 3);
+  };
+  paste(box, QStringLiteral("256"));
+  prompt.onShow = nullptr;
+  EXPECT_EQ(messages(), std::vector<std::string>{kRange255.toStdString()});
+  EXPECT_EQ(shownAtMessage, QStringLiteral("256"));
+  EXPECT_EQ(storedAtMessage, 12);
+  EXPECT_EQ(at(0, 3), def(0, 3));
+  EXPECT_EQ(box->text(), QString::number(def(0, 3)));
+  EXPECT_EQ(focus(), box);
+}
+
 // The same member of Text2 writes the row pair of the page shown.
 TEST_F(AdjWindow, PowerBoxesWriteThePageRows) {
   openOn(0);

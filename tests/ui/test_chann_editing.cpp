@@ -3,10 +3,13 @@
 #include "chann_fixture.h"
 #include "typed_in.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QPushButton>
 #include <QScrollBar>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -613,6 +616,32 @@ TEST_F(ChannEditing, NoRedrawWhileACommitRuns) {
   EXPECT_EQ(grid().Row(), 2);
   EXPECT_EQ(grid().Col(), 0);
   prompt.onShow = nullptr;
+}
+
+// While a commit's message is open, a screen reader presses Clear. Nobody
+// else changed the image and the commit has stored nothing yet, so it runs
+// again on the cleared table: the replacement it announced becomes a new
+// channel 1, every other channel stays cleared, and the grid shows both.
+// Before, the commit stopped and its editor stayed open over the cleared row.
+TEST_F(ChannEditing, ClearPressedUnderACommitsMessageKeepsBothChanges) {
+  bool once = false;
+  prompt.onShow = [&](const PromptCall&) {
+    if (std::exchange(once, true)) return;
+    QAccessible::queryAccessibleInterface(w->Command_Clear)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    // The button acts a moment later, while the message is still open.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return record(1) == kAllFF; }, 2000));
+  };
+  retype(2, 2, QStringLiteral("abc"));
+  leave(2);
+  prompt.onShow = nullptr;
+  EXPECT_EQ(messages(), std::vector<std::string>{kRxMessage});
+  EXPECT_EQ(record(1), Cat(Cat(k130, k130), {0, 0, 0, 0, 0, 0, 0, 0x44}));
+  EXPECT_EQ(record(2), kAllFF);
+  EXPECT_EQ(cell(2, 2), QStringLiteral("130.00000"));
+  EXPECT_EQ(cell(3, 2), QString());
+  EXPECT_FALSE(w->Text_Edit->isVisible());
 }
 
 // Text pasted or dropped into a cell editor takes what its keys could have

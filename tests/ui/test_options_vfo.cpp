@@ -810,6 +810,30 @@ TEST_F(OptionsVfo, OwnHandlerDuringAMessageKeepsItsChangeAndTheCommitStores) {
   EXPECT_EQ(w->Combo_Tdr_ab->isEnabled(), tdr == 0);
 }
 
+// While the range message of a commit is open, an identification of another
+// radio changes the band limits (and with them the VFO limits): the commit,
+// worked out on the old limits, stores nothing, and the VFO limits stay the
+// identification's. Before, it stored its replacement and wrote the old VFO
+// limits back over the new ones.
+TEST_F(OptionsVfo, BandLimitsChangedDuringAMessageStopTheCommit) {
+  ASSERT_TRUE(open());
+  const std::vector<int> before = freqDigits(0);
+  bool once = false;
+  prompt.onShow = [&](const PromptCall&) {
+    if (std::exchange(once, true)) return;
+    st.Freq_vhf_low = st.Freq_a_low = 136;
+    st.Freq_vhf_high = st.Freq_a_high = 174;
+  };
+  clickInto(a().Text_Freq);
+  retype(a().Text_Freq, QStringLiteral("12"));
+  tab();
+  prompt.onShow = nullptr;
+  EXPECT_EQ(messages(), (std::vector<QString>{kRange}));
+  EXPECT_EQ(freqDigits(0), before);
+  EXPECT_EQ(st.Freq_a_low, 136);
+  EXPECT_EQ(st.Freq_a_high, 174);
+}
+
 // A change of the VFO rows by someone else is shown at once.
 TEST_F(OptionsVfo, ChangeBehindTheWindowIsShown) {
   ASSERT_TRUE(open());

@@ -258,8 +258,9 @@ TEST_F(UnloadDuringBox, OptionsWindowClosedUnderItsRangeBox) {
 
 // The alignment window's Close, pressed through its accessibility action
 // while the range box of a power value is open, unloads the window: the
-// handler's display step ends without touching it again, and it is deleted
-// only after the handler has returned.
+// handler's display step ends without touching it again (the default that
+// the message announced is not stored: the table keeps the value last
+// accepted), and it is deleted only after the handler has returned.
 TEST_F(UnloadDuringBox, AlignmentWindowClosedUnderItsRangeBox) {
   main->MDImain_Adj_Edit_Click();
   QPointer<frm_Adj_Txp> a = alignmentWindow();
@@ -272,6 +273,7 @@ TEST_F(UnloadDuringBox, AlignmentWindowClosedUnderItsRangeBox) {
   pressUnderTheBox(a.data(), a->Command_close);
   QTest::keyClick(box, Qt::Key_6);
   ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(st.AdjTable[0][3], 25);
   expectDeletedAfterItsHandler(a);
 }
 
