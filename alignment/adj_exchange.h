@@ -90,7 +90,7 @@ class AdjRead : public BlockRead {
  public:
   // Runs once a read is complete, before the bar goes to 100 and the message
   // shows: the window puts the rows into its table (Adj_Unpack) and shows the
-  // page (Adj_Show). It is the one place where a read changes the table.
+  // page (Adj_Read_Store). It is the one place where a read changes the table.
   using Store = std::function<void(const AdjRead&)>;
 
   explicit AdjRead(TransferView& view, Store store = {});

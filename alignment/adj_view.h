@@ -1,12 +1,14 @@
 #pragma once
 // The alignment window's controls as data, and its handlers as functions on
 // them. A window holds real controls; it runs these functions from its
-// controls' events and then shows the View they leave, with the messages and
-// the focus request they return. Everything that one user action sets off —
-// a page display that puts every value into its control, each of which runs
-// its own handler at once, nested, and writes the value back — happens here,
-// before any message box is shown, so no event can run between two of the
-// nested steps.
+// controls' events through the editors' runner (state/ui/editor_runner.h),
+// which shows the messages they return, each before the table's edits that
+// come after it (a refused value's message before the default it restores),
+// then the View they leave and the focus request. Everything that one user
+// action sets off — a page display that puts every value into its control,
+// each of which runs its own handler at once, nested, and writes the value
+// back — happens here, before any message box is shown, so no event can run
+// between two of the nested steps.
 //
 // Rules that the controls follow:
 // - putting a value into a control runs its handler, nested, as a user's

@@ -1,8 +1,9 @@
 #pragma once
 // The channel window's grid and its two cell editors as data, and the
 // window's handlers as functions on them. The window (channels/ui/frm_chann)
-// holds the real controls: each of its handlers takes what the user changed
-// in them into the View, runs the function of the same name here, shows the
+// holds the real controls: each of its handlers runs the function of the
+// same name here through the editors' runner (state/ui/editor_runner.h),
+// which takes what the user changed in them into the View, shows the
 // messages and stores the edits in the order they come, then shows the View
 // the function left and moves the focus as asked. Everything that one user
 // action sets off happens here, before any message box opens its event loop.
@@ -67,9 +68,9 @@
 // Edits and messages come in the order the rules make them: an edit carries
 // how many of the action's notices come before it (a commit's message comes
 // before its store; Default's table is stored before the message of the
-// commit its redraw makes). The window shows each notice and stores the
-// edits after it only while the image was not changed behind the box (and
-// the window is still there); an action stopped so shows nothing more.
+// commit its redraw makes). The runner shows each notice before the edits
+// after it, and goes on after a box as its header says (not when the image
+// was changed behind it by someone else or the window is unloading).
 #include "channels/chann_codec.h"
 #include "platform/core/editor_effects.h"
 #include "state/image.h"

@@ -2,11 +2,12 @@
 // The options window's controls as data, and its handlers as functions on
 // them. The window (settings/ui/frm_option) holds real controls; each event
 // runs one of these functions on a copy of the image, the band and VFO
-// limits and the View, and the window then applies what they leave: the rows
-// the window edits through ImageStore as its own change, the VFO limits and
-// the channel count into the session, the View onto its controls (no handler
-// runs meanwhile), the focus request, and the messages. Every nested step
-// that one user action sets off happens here, before any message box opens.
+// limits, the channel count and the View, through the editors' runner
+// (state/ui/editor_runner.h), which applies what they leave: the messages,
+// the rows the window edits through ImageStore as its own change, the VFO
+// limits and the channel count into the session, the View onto its controls
+// (no handler runs meanwhile), the focus request. Every nested step that one
+// user action sets off happens here, before any message box opens.
 //
 // Rules the controls follow, as the live controls do:
 // - putting a value into a control runs its handler at once, nested, as a
@@ -34,12 +35,13 @@
 // A frequency or offset commit (the box left, the window left or unloaded
 // with typed text) stores what it makes of the text, raises its range
 // message, puts that text into the box and (frequency, unless the window is
-// unloading) runs the whole show. The window
-// shows the messages before it applies anything, and applies nothing when
-// the image was changed by someone else or the window began to unload while
-// a message was open. Where its own handlers (a screen reader pressing a
-// control while the message is open) changed the image meanwhile, the window
-// runs the same handler again on what they left and applies that.
+// unloading) runs the whole show. What a handler changed is one edit, after
+// all its messages: the window shows the messages before it applies
+// anything, and applies nothing when the image or the band limits were
+// changed by someone else or the window began to unload while a message was
+// open. Where its own handlers (a screen reader pressing a control while the
+// message is open) ran meanwhile, the runner runs the same handler again on
+// what they left and applies that.
 //
 // Default runs at once: the channel count 200, the factory block (the bytes
 // without a factory value keep what the image holds now), the factory VFO

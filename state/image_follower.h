@@ -14,6 +14,9 @@
 //   follow->setFollowing(true);                       // end of the load
 //   { const ImageFollower::Handling busy(*follow); ... MsgBox ...; }
 //   follow->setFollowing(false);                      // the unload
+//
+// The editors' runner (state/ui/editor_runner.h) holds a Handling while an
+// action of the editor runs.
 #include "platform/core/handler_scope.h"
 #include "state/image_store.h"
 
@@ -39,8 +42,6 @@ class ImageFollower : public QObject {
   bool redrawPending() const { return pending_; }
   // Draws a waiting change now, when no handler runs.
   void redrawIfPending();
-  // True while one of the editor's handlers runs.
-  bool handling() const { return handling_ > 0; }
 
   // Held while a handler of the editor runs.
   class Handling {
