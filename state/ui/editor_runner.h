@@ -81,7 +81,9 @@ class EditorRunner {
     std::function<void(const Data&)> apply;             // an edit, as the window's own change
     std::function<void()> redraw;                       // the window shows its data as they are
     ImageFollower* follower = nullptr;                  // the image's changes by others
-    std::function<std::function<bool()>()> watch = {};  // more data the rules read: a test "still as now"
+    // More data the rules read that only others change (the band limits):
+    // returns a test "still as it is now".
+    std::function<std::function<bool()>()> watch = {};
   };
 
   // Who brings the data: the window's own handlers, or an arrival (a read,

@@ -56,10 +56,7 @@ class RunnerEditor : public RadioWindow {
                     },
                 .redraw = [this] { Redraw(); },
                 .follower = follow,
-                .watch =
-                    [] {
-                      return [was = watched] { return watched == was; };
-                    }}) {}
+                .watch = [] { return [was = watched] { return watched == was; }; }}) {}
   bool isMdiChild() const override { return true; }
   void Form_Load() override { follow->setFollowing(true); }
   void Form_Unload() override {
@@ -138,7 +135,9 @@ class EditorRunnerTest : public AppFixture {
 // focus come last, the View under ShowingView.
 TEST_F(EditorRunnerTest, NoticesComeBeforeTheEditsAfterThem) {
   std::vector<std::string> atBoxes;
-  prompt.onShow = [&](const PromptCall& c) { atBoxes.push_back(c.text.toStdString() + " at " + std::to_string(RunnerEditor::Cell())); };
+  prompt.onShow = [&](const PromptCall& c) {
+    atBoxes.push_back(c.text.toStdString() + " at " + std::to_string(RunnerEditor::Cell()));
+  };
   w->runner.Run([](View& next) {
     RunnerEditor::Runner::Outcome out;
     out.notices = {{kFirst}, {kSecond}};
