@@ -7,6 +7,7 @@
 #include "image/ui/Form_save_chann.h"
 #include "options_fixture.h"
 #include "settings/vfo_record.h"
+#include "support/image_edits.h"
 #include "typed_in.h"
 
 #include <QAccessible>
@@ -644,7 +645,7 @@ TEST_F(OptionsVfo, TypedTextIsCommittedOnLeavingButNeverIntoANewImage) {
   // A read completing while the range message is open.
   img::Image read = image.image();
   PutRecord(read, 0, Record({1, 4, 4, 0, 0, 0, 0, 0}, 0));
-  prompt.onShow = [&](const PromptCall&) { image.replaceRows(read, img::kVfoAFirst, img::kVfoBLast, nullptr); };
+  prompt.onShow = [&](const PromptCall&) { ReplaceRows(image, read, img::kVfoAFirst, img::kVfoBLast, nullptr); };
   clickInto(a().Text_Freq);
   retype(a().Text_Freq, QStringLiteral("99"));
   tab();
@@ -663,7 +664,9 @@ TEST_F(OptionsVfo, ReadOfTheFmLabelsUnderAMessageIsKept) {
   ASSERT_TRUE(open());
   img::Image read = image.image();
   read.fillRows(img::kFmLabelsFirst, img::kFmLabelsLast, 'R');
-  prompt.onShow = [&](const PromptCall&) { image.replaceRows(read, img::kFmLabelsFirst, img::kFmLabelsLast, nullptr); };
+  prompt.onShow = [&](const PromptCall&) {
+    ReplaceRows(image, read, img::kFmLabelsFirst, img::kFmLabelsLast, nullptr);
+  };
   clickInto(a().Text_Freq);
   retype(a().Text_Freq, QStringLiteral("99"));
   tab();
