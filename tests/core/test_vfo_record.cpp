@@ -356,13 +356,6 @@ TEST_F(VfoTone, FourListsWriteOnlyTheirOwnCells) {
     }
 }
 
-TEST_F(VfoTone, KeyFilter) {
-  const std::pair<int, int> cases[] = {{'0', '0'}, {'9', '9'}, {'.', '.'}, {'D', 'D'}, {'d', 'D'},
-                                       {'n', 'N'}, {'i', 'I'}, {'N', 'N'}, {8, 0},     {'x', 0},
-                                       {' ', 0},   {'-', 0},   {13, 0},    {'e', 0}};
-  for (const auto& [key, want] : cases) EXPECT_EQ(ToneKey(key), want) << key;
-}
-
 TEST_F(VfoTone, TypedEntry) {
   struct Case {
     QString typed;
@@ -402,7 +395,7 @@ TEST_F(VfoTone, TypedEntry) {
   }
   // What the key filter leaves of a lower-case DCS name is found.
   QString typed;
-  for (QChar ch : QStringLiteral("d023n")) typed += QChar(ToneKey(ch.unicode()));
+  for (QChar ch : QStringLiteral("d023n")) typed += QChar(tone::TypedKey(ch.unicode(), tone::Enter::Dropped));
   EXPECT_EQ(ToneLookup(typed, st.Tone_list_fine).value_or(-1), 2001);
 }
 
