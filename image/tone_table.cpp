@@ -24,10 +24,16 @@ constexpr bool IsByte(int v) { return v >= 0 && v <= 0xFF; }
 Tone Read(int low, int high, Reader reader) {
   if ((low == 0 && high == 0) || (low == 0xFF && high == 0xFF)) return {Kind::Off, 0};
   if (!IsByte(low) || !IsByte(high)) return {};
-  if (reader == Reader::Vfo && (low == 0xFF || high == 0xFF)) return {Kind::Off, 0};
+  const int code = high * 256 + low;
+  if (reader == Reader::Vfo) {
+    // A byte of 0xFF alone is off, but for the low byte of a tone the list
+    // holds: 76.7, 102.3, .. 255.9 Hz are 0x02FF, 0x03FF, .. 0x09FF.
+    const bool listed = code > kFineCtcssBase && code <= kFineCtcssBase + kFineCtcssLast;
+    if (high == 0xFF || (low == 0xFF && !listed)) return {Kind::Off, 0};
+  }
   if (high == 0) return low <= kDcsLast ? Tone{Kind::Dcs, low} : Tone{};
   if (reader == Reader::Channel && high >= 0x80) return {};
-  return {Kind::Ctcss, high * 256 + low};
+  return {Kind::Ctcss, code};
 }
 
 void Put(img::Image& im, img::Cell low, int code) {

@@ -58,7 +58,8 @@ struct Tone {
 // The two readers of a code differ on purpose:
 // - Channel (the channel grid): off is 0x0000 and 0xFFFF only; a high byte
 //   0x80..0xFE is no tone (its tenths would not fit 15 bits).
-// - Vfo (the VFO records): a low or a high byte of 0xFF alone is off as well;
+// - Vfo (the VFO records): a high byte of 0xFF is off as well, and so is a
+//   low byte of 0xFF, except in a tone of Tone_list_fine (76.7 Hz is 0x02FF);
 //   every other non-zero high byte is a CTCSS tone.
 // In both a DCS index 211..255 and a byte outside 0..255 are no tone.
 enum class Reader { Channel, Vfo };

@@ -2,9 +2,10 @@
 // The receive and transmit tones of the VFO records, as the options window's
 // four tone lists show and store them. The code, its texts and list positions
 // are the tone module's (image/tone_table.h), read by its VFO rule: 0x0000, or
-// a low or high byte of 0xFF alone, means no tone. The tone lists hold 2211
-// items: 0 OFF, 1..2000 the tones 60.0..259.9 Hz, 2001..2210 the DCS codes
-// 1..210 (Tone_list_fine's positions).
+// a low or high byte of 0xFF alone, means no tone, except a low byte of 0xFF
+// in a tone of the list (76.7 Hz is 0x02FF). The tone lists hold 2211 items:
+// 0 OFF, 1..2000 the tones 60.0..259.9 Hz, 2001..2210 the DCS codes 1..210
+// (Tone_list_fine's positions).
 #include "image/tone_table.h"
 #include "settings/vfo_record.h"
 

@@ -81,8 +81,8 @@ TEST(ToneTable, CodesMatchBetweenTheLists) {
   EXPECT_EQ(tone::kCtcssTenths[0], 0x029E);
 }
 
-// Every position of both lists: its code, read back, names the entry's text
-// and leads back to the position.
+// Every position of both lists: its code, read back by the list's reader,
+// names the entry's text and leads back to the position.
 TEST(ToneTable, PositionsAndCodesGoBothWays) {
   const SessionAndImage st = WithTables();
   for (int p = 0; p <= tone::kListLast; ++p) {
@@ -95,7 +95,7 @@ TEST(ToneTable, PositionsAndCodesGoBothWays) {
   for (int p = 0; p <= tone::kFineLast; ++p) {
     const std::optional<int> code = tone::FineCode(p);
     ASSERT_TRUE(code) << p;
-    const tone::Tone t = tone::Read(*code & 0xFF, *code >> 8, Reader::Channel);
+    const tone::Tone t = tone::Read(*code & 0xFF, *code >> 8, Reader::Vfo);
     EXPECT_EQ(TextOf(t), st.Tone_list_fine[p]) << p;
     EXPECT_EQ(tone::FinePosition(t), p) << p;
   }
@@ -122,8 +122,8 @@ TEST(ToneTable, PositionsAndCodesGoBothWays) {
 }
 
 // The channel grid and the VFO lists read a code differently: a byte of 0xFF
-// alone is off only for the VFO, a high byte 0x80..0xFE a tone only for the
-// VFO.
+// alone is off only for the VFO (not in a tone its lists hold), a high byte
+// 0x80..0xFE a tone only for the VFO.
 TEST(ToneTable, ReadByEachReader) {
   struct Case {
     int low, high;
@@ -136,7 +136,10 @@ TEST(ToneTable, ReadByEachReader) {
       {0xFF, 0x00, none, off},
       {0x20, 0xFF, none, off},
       {0xFF, 0x0A, {Kind::Ctcss, 2815}, off},
-
+      {0xFF, 0x01, {Kind::Ctcss, 511}, off},
+      // A low byte of 0xFF in a tone the VFO lists hold: 76.7 and 255.9 Hz.
+      {0xFF, 0x02, {Kind::Ctcss, 767}, {Kind::Ctcss, 767}},
+      {0xFF, 0x09, {Kind::Ctcss, 2559}, {Kind::Ctcss, 2559}},
       {0x9E, 0x02, {Kind::Ctcss, 670}, {Kind::Ctcss, 670}},
       {0x00, 0x01, {Kind::Ctcss, 256}, {Kind::Ctcss, 256}},
       {0x01, 0x00, {Kind::Dcs, 1}, {Kind::Dcs, 1}},
