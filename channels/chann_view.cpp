@@ -379,8 +379,8 @@ class Rules {
     if (owned) {
       switch (c) {
         case kColBand: Commit_band(r); break;
-        case kColRx: Commit_rx(r); break;
-        case kColTx: Commit_tx(r); break;
+        case kColRx:
+        case kColTx: Commit_freq(r, c); break;
         case kColRxTone:
         case kColTxTone: Commit_tone(r, c); break;
         case kColName: Commit_name(r); break;
@@ -396,6 +396,21 @@ class Rules {
     if (cell(r, kColBand).trimmed() != v.comboEdit.text.trimmed())
       storeChannel(r, [&](img::Image& i) { Chann_clear(i, rowTexts(r), r); });
     setCell(r, kColBand, v.comboEdit.text);
+  }
+
+  void Commit_freq(int r, int c) {
+    // A frequency cell only passed through (nothing typed, no Enter) stores
+    // nothing: its text is what the record holds, which may lie off the
+    // 2.5/6.25 kHz raster or outside the bands (as the radio or a file had
+    // it), and storing it would snap it, reset a split TX to the RX or replace it.
+    if (!v.typed) {
+      showRow(r);
+      return;
+    }
+    if (c == kColRx)
+      Commit_rx(r);
+    else
+      Commit_tx(r);
   }
 
   void Commit_rx(int r) {
@@ -420,20 +435,16 @@ class Rules {
         Freq_to_image(i, replacement, n, 0);
       });
     } else {
-      const bool fresh = isNewChannel(r);
-      if (fresh) storeChannel(r, [&](img::Image& i) { Chann_new(i, r); });
+      if (isNewChannel(r)) storeChannel(r, [&](img::Image& i) { Chann_new(i, r); });
       setCell(r, kColRx, t);
       if (cellBlank(r, kColTx)) {
         setCell(r, kColTx, cell(r, kColRx));
         focus(Focus::MSF_Chann);
       }
+      // A committed RX frequency sets the TX frequency to it.
       storeChannel(r, [&](img::Image& i) {
-        const std::array<std::int16_t, 4> before{i(n, 0), i(n, 1), i(n, 2), i(n, 3)};
         Freq_to_image(i, cell(r, kColRx), n, 0);
-        const std::array<std::int16_t, 4> after{i(n, 0), i(n, 1), i(n, 2), i(n, 3)};
-        // A committed RX frequency sets the TX frequency to it; a cell only
-        // passed through (nothing typed, no Enter) keeps a split TX.
-        if (fresh || v.typed || after != before) Freq_to_image(i, t, n, 4);
+        Freq_to_image(i, t, n, 4);
       });
     }
     showRow(r);
