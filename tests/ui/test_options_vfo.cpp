@@ -441,6 +441,13 @@ class OptionsTone : public OptionsVfo {
  protected:
   // Bytes 22, 23 (receive) of VFO A.
   std::pair<int, int> rx() const { return {vfoByte(0, 22), vfoByte(0, 23)}; }
+  // Opens the window with VFO A's receive tone bytes set.
+  frm_option* openWithRx(int low, int high) {
+    std::vector<int> r = Record({1, 4, 6, 0, 0, 0, 0, 0}, 0);
+    r[22] = low;
+    r[23] = high;
+    return openWithA(r);
+  }
 };
 
 // Every kind of choice and of typed entry, on VFO A's receive tone, stored
@@ -562,13 +569,32 @@ TEST_F(OptionsTone, FourListsWriteOnlyTheirOwnCells) {
   }
 }
 
+// The tones whose low byte is 0xFF (76.7 Hz is 0x02FF, .. 255.9 Hz 0x09FF)
+// are tones, not off: shown as their text, and a choice of one survives the
+// next show of the window.
+TEST_F(OptionsTone, ToneWithALowByteOfFFIsNoOff) {
+  ASSERT_TRUE(openWithRx(0xFF, 0x09));
+  ComboList* rxl = a().tones[0];
+  EXPECT_EQ(rxl->Text(), QStringLiteral("255.9"));
+  EXPECT_EQ(rx(), std::make_pair(0xFF, 0x09));
+
+  pick(rxl, 168);
+  EXPECT_EQ(rxl->Text(), QStringLiteral("76.7"));
+  EXPECT_EQ(rx(), std::make_pair(0xFF, 0x02));
+  // A typed text that names no tone shows the whole window again.
+  ComboList* txl = a().tones[1];
+  clickInto(txl);
+  retype(txl, QStringLiteral("67.05"));
+  tab();
+  EXPECT_EQ(txl->Text(), QStringLiteral("OFF"));
+  EXPECT_EQ(rxl->Text(), QStringLiteral("76.7"));
+  EXPECT_EQ(rx(), std::make_pair(0xFF, 0x02));
+}
+
 // A DCS byte without an item (211..254, high byte 0): nothing selected, an
 // empty field, nothing written until the user picks a tone.
 TEST_F(OptionsTone, DcsCodeWithoutAnItem) {
-  std::vector<int> r = Record({1, 4, 6, 0, 0, 0, 0, 0}, 0);
-  r[22] = 230;
-  r[23] = 0;
-  ASSERT_TRUE(openWithA(r));
+  ASSERT_TRUE(openWithRx(230, 0));
   ComboList* rxl = a().tones[0];
   EXPECT_EQ(rxl->ListIndex(), -1);
   EXPECT_EQ(rxl->Text(), QString());
