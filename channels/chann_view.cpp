@@ -3,6 +3,7 @@
 #include "channels/chann_edit.h"
 #include "image/chann_defaults.h"
 #include "image/freq_codec.h"
+#include "image/tone_table.h"
 #include "platform/core/editor_controls.h"
 #include "platform/core/numbers.h"
 
@@ -332,7 +333,7 @@ class Action {
       case kColBand: Commit_band(r); break;
       case kColRxTone:
       case kColTxTone:
-        if (const auto code = Tone_code_of_choice(i, v.comboEdit.text)) {
+        if (const auto code = tone::GridCode(i)) {
           storeChannel(r, [&](img::Image& image) { Chann_tone_store(image, r, col, *code); });
           if (col == kColRxTone) showRow(r);
         }
@@ -354,12 +355,7 @@ class Action {
   void Combo_edit_GotFocus() { v.Edit_text = v.comboEdit.text; }
 
   void Combo_edit_KeyPress(int& key) {
-    if (IsToneColumn(v.Edit_col)) {
-      // Tone values and DCS names only: digits, the point, D, N and I.
-      if (key >= 'a' && key <= 'z') key = key - 'a' + 'A';
-      const bool keep = (key >= '0' && key <= '9') || key == '.' || key == 'D' || key == 'N' || key == 'I' || key == 13;
-      if (!keep) key = 0;
-    }
+    if (IsToneColumn(v.Edit_col)) key = tone::TypedKey(key, tone::Enter::Passes);
     if (key != 13 || v.Edit_col < kColRxTone || v.Edit_col > kColSigCode) return;
     // Enter moves on to the next cell of the row and opens its editor.
     if (v.ownerRow != v.row || v.ownerCol != v.col) return;
@@ -488,17 +484,15 @@ class Action {
 
   void Commit_tone(int r, int c) {
     const QString t = v.comboEdit.text.trimmed();
-    if (const auto code = Ctcss_code_of_text(t)) {
+    if (const auto code = tone::TypedCode(t)) {
       storeChannel(r, [&](img::Image& i) { Chann_tone_store(i, r, c, *code); });
       showRow(r);
       return;
     }
     // OFF and the DCS names are stored by choosing their list item.
-    for (int i = 0; i < v.comboEdit.items.size() && i < st.Tone_list.size(); ++i) {
-      if (st.Tone_list[i].trimmed() == t) {
-        listSetIndex(i);
-        setCell(r, c, v.comboEdit.text);
-      }
+    if (const auto i = tone::Find(st.Tone_list, static_cast<int>(v.comboEdit.items.size()) - 1, t)) {
+      listSetIndex(*i);
+      setCell(r, c, v.comboEdit.text);
     }
   }
 

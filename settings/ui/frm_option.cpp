@@ -1,5 +1,6 @@
 #include "settings/ui/frm_option.h"
 
+#include "image/tone_table.h"
 #include "platform/choice_buttons.h"
 #include "platform/combo_list.h"
 #include "platform/text_box.h"
@@ -647,7 +648,7 @@ void frm_option::Combo_ctdcs_Click(int tone) {
   Act([side, t, index](opt::Workspace& w) { return opt::Combo_ctdcs_Click(w, side, t, index); });
 }
 
-void frm_option::Combo_ctdcs_KeyPress(int, int& key) { key = vfo::ToneKey(key); }
+void frm_option::Combo_ctdcs_KeyPress(int, int& key) { key = tone::TypedKey(key, tone::Enter::Dropped); }
 
 void frm_option::Combo_ctdcs_LostFocus(int tone) {
   const vfo::Tone t = ToneOf(tone);
