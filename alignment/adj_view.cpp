@@ -193,6 +193,24 @@ const Message& FaultMessage(LimitFault f) {
   return kUpperBelowLowerMsg;
 }
 
+// Leaving a limit box: the checks against the band and the band's other box;
+// a refused value gives the message, the band's own end in the box and the
+// focus back; otherwise all four limits are stored.
+void LimitLostFocus(Action& a, int b, bool upper) {
+  View& v = a.w.view;
+  const auto k = static_cast<std::size_t>(b);
+  const int lower = LimitValue(v.freqL[k]), higher = LimitValue(v.freqH[k]);
+  const LimitFault f =
+      upper ? CheckUpperLimit(higher, lower, v.bands.high[k]) : CheckLowerLimit(lower, higher, v.bands.low[k]);
+  if (f == LimitFault::None) {
+    StoreLimits(a.w);
+    return;
+  }
+  a.notice({FaultMessage(f), PromptIcon::Exclamation});
+  (upper ? v.freqH[k] : v.freqL[k]) = QString::number(upper ? v.bands.high[k] : v.bands.low[k]);
+  a.out.focus = Control{upper ? "Text_Freq_H" : "Text_Freq_L", b};
+}
+
 }  // namespace
 
 const ListSpec& Spec(List l) { return kListSpecs[static_cast<std::size_t>(l)]; }
@@ -356,33 +374,11 @@ Outcome SetCheckBand(Workspace& w, bool checked) {
 Outcome LineLostFocus(Workspace& w, Line) { return Adj_Show(w); }
 
 Outcome Text_Freq_L_LostFocus(Workspace& w, int b) {
-  return Act(w, [b](Action& a) {
-    View& v = a.w.view;
-    const auto k = static_cast<std::size_t>(b);
-    const LimitFault f = CheckLowerLimit(LimitValue(v.freqL[k]), LimitValue(v.freqH[k]), v.bands.low[k]);
-    if (f != LimitFault::None) {
-      a.notice({FaultMessage(f), PromptIcon::Exclamation});
-      v.freqL[k] = QString::number(v.bands.low[k]);
-      a.out.focus = Control{"Text_Freq_L", b};
-      return;
-    }
-    StoreLimits(a.w);
-  });
+  return Act(w, [b](Action& a) { LimitLostFocus(a, b, false); });
 }
 
 Outcome Text_Freq_H_LostFocus(Workspace& w, int b) {
-  return Act(w, [b](Action& a) {
-    View& v = a.w.view;
-    const auto k = static_cast<std::size_t>(b);
-    const LimitFault f = CheckUpperLimit(LimitValue(v.freqH[k]), LimitValue(v.freqL[k]), v.bands.high[k]);
-    if (f != LimitFault::None) {
-      a.notice({FaultMessage(f), PromptIcon::Exclamation});
-      v.freqH[k] = QString::number(v.bands.high[k]);
-      a.out.focus = Control{"Text_Freq_H", b};
-      return;
-    }
-    StoreLimits(a.w);
-  });
+  return Act(w, [b](Action& a) { LimitLostFocus(a, b, true); });
 }
 
 Outcome Adj_Read_Store(Workspace& w, const std::function<void(Table&)>& unpack) {
