@@ -55,7 +55,7 @@ void RadioWindow::Make_controls(const WindowLayout& l) {
         QWidget* c = r.make(*this, parent, i);
         c->setObjectName(MemberName(r, i));
         if (r.naming == layout::Naming::Indexed) c->setProperty("Index", r.firstIndex + i);
-        if (!r.atLoad && !r.placedByWindow) place(c, Design(r, i));
+        if (!r.atLoad && !r.unplaced) place(c, Design(r, i));
         if (auto* label = qobject_cast<QLabel*>(c)) {
           if (r.align) label->setAlignment(r.align);
           if (r.wrap) label->setWordWrap(true);
@@ -80,7 +80,7 @@ void RadioWindow::Place_controls(double left, double top) {
   if (frame()->layout()) frame()->layout()->activate();
   for (const Laid& c : laid_) {
     const layout::Row& r = *c.row;
-    if (r.placedByWindow) continue;
+    if (r.unplaced) continue;
     if (r.atLoad) {
       place(c.control, r.atLoad(*this));
       continue;

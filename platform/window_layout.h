@@ -73,11 +73,13 @@ struct Row {
   // whether it wraps its words.
   Qt::Alignment align{};
   bool wrap = false;
-  bool disabled = false;        // made disabled
-  bool hidden = false;          // made hidden (the window shows it when it needs it)
-  bool raised = false;          // above every other control of its parent, however large they grow
-  Sized atLoad = nullptr;       // placed by Place_controls only, from the window's size
-  bool placedByWindow = false;  // never placed by the table (an editor laid over a grid cell)
+  bool disabled = false;   // made disabled
+  bool hidden = false;     // made hidden (the window shows it when it needs it)
+  bool raised = false;     // above every other control of its parent, however large they grow
+  Sized atLoad = nullptr;  // placed by Place_controls only, from the window's size
+  // No design place: the window places it itself (an editor laid over a grid
+  // cell), or it is never shown.
+  bool unplaced = false;
 };
 
 // A control that the window does not keep in a member.
