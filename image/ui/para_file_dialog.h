@@ -12,7 +12,6 @@
 // QFileSystemModel, which fills itself later, after the dialog shows. Nothing
 // here changes the process's current directory.
 #include "image/para_file.h"
-#include "platform/core/twips.h"
 #include "platform/radio_window.h"
 #include "state/ui/app_context.h"
 
@@ -27,16 +26,17 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 struct ParaFileLayout {
+  // The controls, their places and their tab order (para_file_dialog_layout.cpp,
+  // alignment/ui/adj_file_dialog_layout.cpp).
+  WindowLayout controls;
   double width, height;  // the client area, twips
   // Centred in the main window's client area, 500 twips above the centre,
   // at every load; otherwise the dialog keeps its design position (left, top
   // from the main window's client area), which no load changes.
   bool centredAtLoad;
   double left, top;
-  TwipsRect Label_drive, Drive1, Dir1, File1, Label_name, Text1, Command_enter, Command_close;
-  // The directory list comes first in the tab order (and has the focus when
-  // the dialog opens); otherwise the order is the drive list's, top down.
-  bool dirFirst;
+  // The directory list has the focus when the dialog opens.
+  bool dirFocused;
 };
 
 struct ParaFileDialogKind {
@@ -101,7 +101,6 @@ class ParaFileDialog : public RadioWindow {
 
  private:
   void message(const QString& text) const;
-  void layOut();
   void fillDrives();
   void selectDrive(const QString& root);
   void setDir1Path(const QString& path);
@@ -117,7 +116,8 @@ class ParaFileDialog : public RadioWindow {
   QString dirPath_;
 };
 
-// The parameter-file dialogs' layout: designed size, centred at each load.
+// The parameter-file dialogs' layout: designed size, centred at each load
+// (para_file_dialog_layout.cpp).
 extern const ParaFileLayout kParaFileLayout;
 
 // The dialogs' handlers under their own names.
