@@ -6,7 +6,8 @@
 // top-level windows over the main window.
 //
 // A window's controls are members whose objectName is the control's name
-// (MSF_Chann, Command_read); its event handlers are methods named
+// (MSF_Chann, Command_read), made from the window's layout table
+// (platform/window_layout.h); its event handlers are methods named
 // control_event (Command_read_Click). Its geometry is in twips, converted to
 // pixels only in platform/core/twips.h.
 #include "platform/core/handler_scope.h"
@@ -83,7 +84,8 @@ class RadioWindow : public QWidget, public HandlerOwner {
   // small window's edge stays cut off). True when the window was widened.
   bool widenFor(const FitResult& fit, double margin);
   // Makes a control of this window under its name, as a child of `parent`
-  // (a frame of the window; by default the window itself).
+  // (a frame of the window; by default the window itself). The program's
+  // windows make theirs from their layout tables (Make_controls).
   template <class W>
   W* Control(const QString& name, QWidget* parent = nullptr) {
     auto* w = new W(parent ? parent : this);

@@ -23,6 +23,7 @@
 
 #include <Qt>
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <type_traits>
