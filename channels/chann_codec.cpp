@@ -4,12 +4,11 @@
 #include "image/tone_table.h"
 
 #include <cstdint>
+#include <optional>
 
 using namespace chann;
 
 namespace {
-
-constexpr bool IsByte(int v) { return v >= 0 && v <= 0xFF; }
 
 // A cell as a byte for the frequency digits; cells only a hand-edited file
 // can bring outside 0..255 are cut to their low byte.
@@ -32,19 +31,18 @@ QString OnOff(bool on) { return on ? QStringLiteral("ON") : QStringLiteral("OFF"
 bool Chann_is_empty(const img::Image& im, int r) { return IsChannelRow(r) && im(RecordRow(r), 0) == img::kEmpty; }
 
 QString Tone_text(const Session& st, int low, int high, bool trimmed) {
-  if ((low == 0 && high == 0) || (low == 0xFF && high == 0xFF)) return QStringLiteral("OFF");
-  if (!IsByte(low) || !IsByte(high)) return QString();
-  if (high >= 0x01 && high <= 0x7F) {
-    const int tenths = high * 256 + low;
-    return QString::number(tenths / 10) + u'.' + QString::number(tenths % 10);
+  const tone::Tone t = tone::Read(low, high, tone::Reader::Channel);
+  switch (t.kind) {
+    case tone::Kind::Off: return QStringLiteral("OFF");
+    case tone::Kind::Ctcss: return tone::TenthsText(t.value);
+    case tone::Kind::Dcs: {
+      const std::optional<int> entry = tone::GridPosition(t);
+      if (!entry || *entry >= st.Tone_list.size()) return QString();
+      return trimmed ? st.Tone_list[*entry].trimmed() : st.Tone_list[*entry];
+    }
+    case tone::Kind::None: break;
   }
-  if (high == 0x00) {
-    // DCS code index: 1..210 have a list entry; 211..255 name an empty one.
-    const int entry = low + tone::kDcsFirst - 1;
-    if (low < 1 || entry > tone::kListLast || entry >= st.Tone_list.size()) return QString();
-    return trimmed ? st.Tone_list[entry].trimmed() : st.Tone_list[entry];
-  }
-  return QString();  // a high byte 0x80..0xFE: no tone the radio knows
+  return QString();  // a DCS index without list entry, a high byte 0x80..0xFE
 }
 
 QString Name_text(const img::Image& im, int r) {

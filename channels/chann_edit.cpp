@@ -8,10 +8,6 @@ using namespace chann;
 
 namespace {
 
-// Lowest and highest CTCSS value that can be typed, in tenths of Hz.
-constexpr double kCtcssTypedLow = 60.0;
-constexpr double kCtcssTypedHigh = 259.9;
-
 // The frequency check shared by the commit and Enter; they differ only in
 // where the first band ends.
 bool OutOfRange(const Session& st, double f, bool firstBandInclusive) {
@@ -116,37 +112,15 @@ QStringList Chann_column_texts(const Session& st, int col) {
   return texts;
 }
 
-std::optional<int> Tone_code_of_choice(int i, const QString& text) {
-  if (i == 0) return 0;
-  if (i >= tone::kCtcssFirst && i < tone::kDcsFirst) {
-    const double hz = num::Val(text);
-    if (!(hz > 0 && hz < kFreqCeilingMhz)) return std::nullopt;
-    return static_cast<int>(Tone_tenths(hz));
-  }
-  if (i >= tone::kDcsFirst && i <= tone::kListLast) return i - (tone::kDcsFirst - 1);
-  return std::nullopt;
-}
-
-std::optional<int> Ctcss_code_of_text(const QString& text) {
-  const double v = num::Val(text);
-  if (!(v >= kCtcssTypedLow && v <= kCtcssTypedHigh)) return std::nullopt;
-  return static_cast<int>(Tone_tenths(v));
-}
-
 void Chann_tone_store(img::Image& im, int r, int col, int code) {
-  if (!IsChannelRow(r) || code < 0 || code > 0xFFFF) return;
+  if (!IsChannelRow(r)) return;
   const int row = RecordRow(r);
-  const auto low = static_cast<std::int16_t>(code & 0xFF);
-  const auto high = static_cast<std::int16_t>(code >> 8);
   if (col == kColRxTone) {
-    im(row, 8) = low;
-    im(row, 9) = high;
+    tone::Put(im, {row, 8}, code);
     // The decode tone also sets the encode tone.
-    im(row, 10) = low;
-    im(row, 11) = high;
+    tone::Put(im, {row, 10}, code);
   } else if (col == kColTxTone) {
-    im(row, 10) = low;
-    im(row, 11) = high;
+    tone::Put(im, {row, 10}, code);
   }
 }
 

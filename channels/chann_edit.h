@@ -9,8 +9,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 // Frequencies of 1000 MHz and more never fit the record, whatever the limits.
 constexpr double kFreqCeilingMhz = 1000.0;
 
@@ -44,16 +42,9 @@ QStringList Chann_setting_items(int col);
 // of them shows every text of the column whole.
 QStringList Chann_column_texts(const Session& st, int col);
 
-// The tone code of list position i of a tone list, whose item text is `text`:
-// 0 for OFF, the CTCSS value in tenths of Hz, or the DCS code index (position
-// minus 50). Nothing for a position outside the list.
-std::optional<int> Tone_code_of_choice(int i, const QString& text);
-// The tone code of a typed tone value: 60.0 .. 259.9 Hz in tenths of Hz
-// (halves to even). Nothing outside that range.
-std::optional<int> Ctcss_code_of_text(const QString& text);
-
-// Stores a tone code into the RX tone (column 4; the TX tone gets the same
-// code) or into the TX tone (column 5) of the channel of row r.
+// Stores a tone code (image/tone_table.h) into the RX tone (column 4; the TX
+// tone gets the same code) or into the TX tone (column 5) of the channel of
+// row r. A code outside 0..0xFFFF stores nothing.
 void Chann_tone_store(img::Image& im, int r, int col, int code);
 // Writes the choice of list position i of a setting column (6..11) into the
 // record of row r, changing only that setting's bits.

@@ -3,6 +3,7 @@
 #include "channels/chann_edit.h"
 #include "image/chann_defaults.h"
 #include "image/freq_codec.h"
+#include "image/tone_table.h"
 #include "platform/core/numbers.h"
 
 #include <algorithm>
@@ -336,7 +337,7 @@ class Rules {
       case kColBand: Commit_band(r); break;
       case kColRxTone:
       case kColTxTone:
-        if (const auto code = Tone_code_of_choice(i, v.comboEdit.text)) {
+        if (const auto code = tone::GridCode(i)) {
           storeChannel(r, [&](img::Image& image) { Chann_tone_store(image, r, col, *code); });
           if (col == kColRxTone) showRow(r);
         }
@@ -358,12 +359,7 @@ class Rules {
   void Combo_edit_GotFocus() { v.Edit_text = v.comboEdit.text; }
 
   void Combo_edit_KeyPress(int& key) {
-    if (IsToneColumn(v.Edit_col)) {
-      // Tone values and DCS names only: digits, the point, D, N and I.
-      if (key >= 'a' && key <= 'z') key = key - 'a' + 'A';
-      const bool keep = (key >= '0' && key <= '9') || key == '.' || key == 'D' || key == 'N' || key == 'I' || key == 13;
-      if (!keep) key = 0;
-    }
+    if (IsToneColumn(v.Edit_col)) key = tone::TypedKey(key, tone::Enter::Passes);
     if (key != 13 || v.Edit_col < kColRxTone || v.Edit_col > kColSigCode) return;
     // Enter moves on to the next cell of the row and opens its editor.
     if (v.ownerRow != v.row || v.ownerCol != v.col) return;
@@ -383,8 +379,8 @@ class Rules {
     if (owned) {
       switch (c) {
         case kColBand: Commit_band(r); break;
-        case kColRx: Commit_rx(r); break;
-        case kColTx: Commit_tx(r); break;
+        case kColRx:
+        case kColTx: Commit_freq(r, c); break;
         case kColRxTone:
         case kColTxTone: Commit_tone(r, c); break;
         case kColName: Commit_name(r); break;
@@ -400,6 +396,21 @@ class Rules {
     if (cell(r, kColBand).trimmed() != v.comboEdit.text.trimmed())
       storeChannel(r, [&](img::Image& i) { Chann_clear(i, rowTexts(r), r); });
     setCell(r, kColBand, v.comboEdit.text);
+  }
+
+  void Commit_freq(int r, int c) {
+    // A frequency cell only passed through (nothing typed, no Enter) stores
+    // nothing: its text is what the record holds, which may lie off the
+    // 2.5/6.25 kHz raster or outside the bands (as the radio or a file had
+    // it), and storing it would snap it, reset a split TX to the RX or replace it.
+    if (!v.typed) {
+      showRow(r);
+      return;
+    }
+    if (c == kColRx)
+      Commit_rx(r);
+    else
+      Commit_tx(r);
   }
 
   void Commit_rx(int r) {
@@ -424,20 +435,16 @@ class Rules {
         Freq_to_image(i, replacement, n, 0);
       });
     } else {
-      const bool fresh = isNewChannel(r);
-      if (fresh) storeChannel(r, [&](img::Image& i) { Chann_new(i, r); });
+      if (isNewChannel(r)) storeChannel(r, [&](img::Image& i) { Chann_new(i, r); });
       setCell(r, kColRx, t);
       if (cellBlank(r, kColTx)) {
         setCell(r, kColTx, cell(r, kColRx));
         focus(Focus::MSF_Chann);
       }
+      // A committed RX frequency sets the TX frequency to it.
       storeChannel(r, [&](img::Image& i) {
-        const std::array<std::int16_t, 4> before{i(n, 0), i(n, 1), i(n, 2), i(n, 3)};
         Freq_to_image(i, cell(r, kColRx), n, 0);
-        const std::array<std::int16_t, 4> after{i(n, 0), i(n, 1), i(n, 2), i(n, 3)};
-        // A committed RX frequency sets the TX frequency to it; a cell only
-        // passed through (nothing typed, no Enter) keeps a split TX.
-        if (fresh || v.typed || after != before) Freq_to_image(i, t, n, 4);
+        Freq_to_image(i, t, n, 4);
       });
     }
     showRow(r);
@@ -481,17 +488,15 @@ class Rules {
 
   void Commit_tone(int r, int c) {
     const QString t = v.comboEdit.text.trimmed();
-    if (const auto code = Ctcss_code_of_text(t)) {
+    if (const auto code = tone::TypedCode(t)) {
       storeChannel(r, [&](img::Image& i) { Chann_tone_store(i, r, c, *code); });
       showRow(r);
       return;
     }
     // OFF and the DCS names are stored by choosing their list item.
-    for (int i = 0; i < v.comboEdit.items.size() && i < st.Tone_list.size(); ++i) {
-      if (st.Tone_list[i].trimmed() == t) {
-        listSetIndex(i);
-        setCell(r, c, v.comboEdit.text);
-      }
+    if (const auto i = tone::Find(st.Tone_list, static_cast<int>(v.comboEdit.items.size()) - 1, t)) {
+      listSetIndex(*i);
+      setCell(r, c, v.comboEdit.text);
     }
   }
 

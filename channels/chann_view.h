@@ -40,10 +40,13 @@
 //   RX: the message, nothing stored), a typed tone (60..259.9 Hz or a list
 //   item; anything else is dropped silently) and the name (more than six
 //   characters: the message, stored all the same; no band: no name). A
-//   committed RX sets the TX to it. What the user typed or confirmed with
-//   Enter is committed even where it equals what was there; a cell only
-//   passed through (nothing typed, no Enter) keeps a split TX and name bytes
-//   that show differently ("A B C" as ABC).
+//   committed RX sets the TX to it; a typed frequency is snapped onto the
+//   2.5/6.25 kHz raster. What the user typed or confirmed with Enter is
+//   committed even where it equals what was there. A cell only passed through
+//   (nothing typed, no Enter) changes nothing: an RX or TX cell stores
+//   nothing (a frequency off the raster or outside the bands stays, a split
+//   TX too) and shows the record, and a name keeps bytes that show
+//   differently ("A B C" as ABC).
 // - Enter in the text editor (`Text_Edit_KeyPress`) checks the RX or TX with
 //   the narrower first band, puts the text in its display form and moves on,
 //   which commits; on a channel without frequencies it jumps to the next

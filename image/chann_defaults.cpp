@@ -1,6 +1,7 @@
 #include "image/chann_defaults.h"
 
 #include "image/freq_codec.h"
+#include "image/tone_table.h"
 
 #include <array>
 #include <cstddef>
@@ -12,12 +13,6 @@ namespace {
 void PutFreq(img::Image& im, int row, int byte, std::uint32_t tensOfHz) {
   const auto b = Freq_10hz_to_bcd(tensOfHz);
   for (int i = 0; i < 4; ++i) im(row, byte + i) = (*b)[static_cast<std::size_t>(3 - i)];
-}
-
-// A tone code, low byte first.
-void PutTone(img::Image& im, int row, int byte, std::uint16_t code) {
-  im(row, byte) = static_cast<std::int16_t>(code & 0xFF);
-  im(row, byte + 1) = static_cast<std::int16_t>(code >> 8);
 }
 
 // Service channels: position p (1..5) of each group has the same frequency;
@@ -54,11 +49,11 @@ void Chann_defaults_init(img::Image& im) {
     const int position = (n - 1) % 5;  // 0..4
     const int row = img::ChannelRow(n);
     const std::uint32_t freq = kServiceFreq[static_cast<std::size_t>(position)];
-    const std::uint16_t tone = kServiceTone[static_cast<std::size_t>(group)];
+    const std::uint16_t code = kServiceTone[static_cast<std::size_t>(group)];
     PutFreq(im, row, 0, freq);
     PutFreq(im, row, 4, freq);
-    PutTone(im, row, 8, tone);
-    PutTone(im, row, 10, tone);
+    tone::Put(im, {row, 8}, code);
+    tone::Put(im, {row, 10}, code);
     PutSignalAndPower(im, row);
     im(row, 15) = kServiceFlags;
 
@@ -73,8 +68,8 @@ void Wx_chann_init(img::Image& im) {
     const std::uint32_t freq = kWxBase + kWxStep * static_cast<std::uint32_t>(n - kWxFirst);
     PutFreq(im, row, 0, freq);
     PutFreq(im, row, 4, freq);
-    PutTone(im, row, 8, 0xFFFF);
-    PutTone(im, row, 10, 0xFFFF);
+    tone::Put(im, {row, 8}, 0xFFFF);
+    tone::Put(im, {row, 10}, 0xFFFF);
     PutSignalAndPower(im, row);
     im(row, 15) = kWxFlags;
 

@@ -23,7 +23,7 @@
 class BlockRead : public TransferKind {
  public:
   enum : Int16 { Wait_first_block = Link_first_kind_state, Wait_block = Link_first_kind_state + 1 };
-  static constexpr int kFirstRow = 2;  // RxBuf row of the first reply
+  static constexpr int kFirstReplyRow = 2;  // RxBuf row of the first reply
 
   // The blocks to read, in request order (at most 199).
   BlockRead(TransferView& view, std::vector<proto::Addr> blocks);
@@ -53,9 +53,9 @@ class BlockRead : public TransferKind {
 
  private:
   // Whether the bytes just read are the reply to the block stored in row
-  // row_: [0x06] 'X' high low; the length byte is not checked.
+  // replyRow_: [0x06] 'X' high low; the length byte is not checked.
   bool Reply_ok(const LinkEngine& e, int count) const;
 
   std::vector<proto::Addr> blocks_;
-  int row_ = 0;  // the RxBuf row of the reply awaited (block row_ - 2)
+  int replyRow_ = 0;  // the RxBuf row of the reply awaited (block replyRow_ - 2)
 };

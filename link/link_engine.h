@@ -65,34 +65,31 @@ struct LinkProfile {
 };
 
 namespace link_profiles {
+// Each profile names what differs from the defaults above.
 // Identification at start-up (main window; its open is silent).
-inline constexpr LinkProfile kIdentStartup{
-    7, 20000, 0, 1000, 1000, 1000, 0, PortOpenMessage::None, BusyRule::RefuseSilently, BusyRule::Allow};
+inline constexpr LinkProfile kIdentStartup{.pauseCount1 = 20000,
+                                           .portMessage = PortOpenMessage::None,
+                                           .startWhileBusy = BusyRule::RefuseSilently,
+                                           .closeWhileBusy = BusyRule::Allow};
 // Identification from the port dialog: Cancel closes it also while it runs.
-inline constexpr LinkProfile kIdentSetup{
-    7, 20000, 0, 1000, 1000, 1000, 0, PortOpenMessage::Dialog, BusyRule::RefuseWithMessage, BusyRule::Allow};
+inline constexpr LinkProfile kIdentSetup{.pauseCount1 = 20000, .closeWhileBusy = BusyRule::Allow};
 // Read-all (read dialog).
-inline constexpr LinkProfile kReadAll{7, 60000, 10000, 2000, 2000, 1000, 0, PortOpenMessage::Dialog};
+inline constexpr LinkProfile kReadAll{
+    .pauseCount1 = 60000, .pauseCount2 = 10000, .watchdogPerByteMs = 2000, .watchdogAfterLastMs = 2000};
 // Write-all (write dialog).
-inline constexpr LinkProfile kWriteAll{7, 20000, 10000, 1000, 1000, 1000, 0, PortOpenMessage::Dialog};
+inline constexpr LinkProfile kWriteAll{.pauseCount1 = 20000, .pauseCount2 = 10000};
 // Password change: all 8 entry bytes, no pause, 2000 ms after each byte and
 // 1000 ms after the last; Modify while it runs does nothing.
 inline constexpr LinkProfile kPassword{
-    8, 0, 0, 2000, 1000, 1000, 0, PortOpenMessage::Dialog, BusyRule::RefuseSilently, BusyRule::RefuseWithMessage};
+    .entryBytes = 8, .watchdogPerByteMs = 2000, .startWhileBusy = BusyRule::RefuseSilently};
 // Alignment read and write: failure timer 2000 ms and 3 retries. Its five
 // buttons refuse with the busy message until the last attempt has ended (the
 // pause before a retry included); its Close has a message of its own.
-inline constexpr LinkProfile kAlignment{7,
-                                        20000,
-                                        0,
-                                        1000,
-                                        1000,
-                                        2000,
-                                        3,
-                                        PortOpenMessage::Alignment,
-                                        BusyRule::RefuseWithMessage,
-                                        BusyRule::RefuseWithMessage,
-                                        Msg_busy_close_alignment};
+inline constexpr LinkProfile kAlignment{.pauseCount1 = 20000,
+                                        .failureMs = 2000,
+                                        .retries = 3,
+                                        .portMessage = PortOpenMessage::Alignment,
+                                        .closeWhileBusyMessage = Msg_busy_close_alignment};
 }  // namespace link_profiles
 
 // Receive states of the handshake; an exchange kind numbers its own from 3 on.

@@ -1,5 +1,8 @@
 #include "state/image_store.h"
 
+#include <QString>
+#include <QtGlobal>
+
 #include <algorithm>
 
 bool Touches(const RowRuns& runs, int first, int last) {
@@ -12,13 +15,23 @@ void CopyRuns(const img::Image& from, const RowRuns& runs, img::Image& to) {
       for (int c = 0; c < img::kCols; ++c) to(r, c) = from(r, c);
 }
 
+bool RunsWithin(const RowRuns& runs, int first, int last) {
+  return std::all_of(runs.begin(), runs.end(), [&](RowRun r) { return r.first >= first && r.last <= last; });
+}
+
+void StrayedEdit(const RowRuns& runs, int first, int last) {
+  QString changed;
+  for (const RowRun& r : runs) changed += QStringLiteral(" %1..%2").arg(r.first).arg(r.last);
+  qFatal("ImageStore::change: an edit of rows %d..%d changed rows%s", first, last, qPrintable(changed));
+}
+
 void ImageStore::replaceRuns(const img::Image& from, const RowRuns& runs, const void* origin) {
   const img::Image before = image_;
   CopyRuns(from, runs, image_);
-  announce(before, origin);
+  announce(changedSince(before), origin);
 }
 
-void ImageStore::announce(const img::Image& before, const void* origin) {
+RowRuns ImageStore::changedSince(const img::Image& before) const {
   RowRuns runs;
   for (int r = 0; r < img::kRows; ++r) {
     bool changed = false;
@@ -29,5 +42,9 @@ void ImageStore::announce(const img::Image& before, const void* origin) {
     else
       runs.push_back({r, r});
   }
+  return runs;
+}
+
+void ImageStore::announce(const RowRuns& runs, const void* origin) {
   if (!runs.empty()) emit rowsChanged(runs, origin);
 }

@@ -15,7 +15,6 @@
 
 #include <QObject>
 
-#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -30,6 +29,10 @@ using RowRuns = std::vector<RowRun>;
 bool Touches(const RowRuns& runs, int first, int last);
 // The rows of the runs of `from` copied into `to`, every column.
 void CopyRuns(const img::Image& from, const RowRuns& runs, img::Image& to);
+// True when every run lies within rows first..last (no runs: true).
+bool RunsWithin(const RowRuns& runs, int first, int last);
+// Stops the program: an edit declared rows first..last and changed `runs`.
+[[noreturn]] void StrayedEdit(const RowRuns& runs, int first, int last);
 
 class ImageStore : public QObject {
   Q_OBJECT
@@ -38,26 +41,24 @@ class ImageStore : public QObject {
 
   const img::Image& image() const { return image_; }
 
-  // Runs edit(img::Image&) on the image; the edit should change only rows
-  // firstRow..lastRow, which say so at the call and are not read: afterwards
-  // rowsChanged names the runs of rows that differ from before (any row,
-  // should the edit stray).
+  // Runs edit(img::Image&) on the image, which changes rows firstRow..lastRow
+  // at most; afterwards rowsChanged names the runs of rows that differ from
+  // before. An edit that changes a row outside the rows it declares is the
+  // caller's fault: the debug build (the sanitizer preset) stops the program
+  // there and names the rows; the release build does not look and announces
+  // every row that changed.
   template <class Edit>
   void change([[maybe_unused]] int firstRow, [[maybe_unused]] int lastRow, const void* origin, Edit&& edit) {
     const img::Image before = image_;
     std::forward<Edit>(edit)(image_);
-    announce(before, origin);
-  }
-  // One cell.
-  void set(int row, int col, std::int16_t value, const void* origin) {
-    change(row, row, origin, [&](img::Image& im) { im(row, col) = value; });
+    const RowRuns runs = changedSince(before);
+#ifndef NDEBUG
+    if (!RunsWithin(runs, firstRow, lastRow)) StrayedEdit(runs, firstRow, lastRow);
+#endif
+    announce(runs, origin);
   }
   // The rows of the runs of `from` (an editor's working image) replace the image's.
   void replaceRuns(const img::Image& from, const RowRuns& runs, const void* origin);
-  // Rows first..last of `from` replace the image's.
-  void replaceRows(const img::Image& from, int firstRow, int lastRow, const void* origin) {
-    replaceRuns(from, {{firstRow, lastRow}}, origin);
-  }
 
  signals:
   // The rows of the runs (in ascending order, none touching the next) hold
@@ -65,7 +66,9 @@ class ImageStore : public QObject {
   void rowsChanged(const RowRuns& runs, const void* origin);
 
  private:
-  void announce(const img::Image& before, const void* origin);
+  // The runs of rows that differ from `before`.
+  RowRuns changedSince(const img::Image& before) const;
+  void announce(const RowRuns& runs, const void* origin);
 
   img::Image image_;
 };

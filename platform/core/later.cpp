@@ -4,10 +4,10 @@
 
 void Later::post(std::function<void()> call) {
   calls_.push_back(std::move(call));
-  Schedule();
+  Request_drain();
 }
 
-void Later::Schedule() {
+void Later::Request_drain() {
   if (scheduled_ || running_ || calls_.empty()) return;
   scheduled_ = true;
   schedule([this] {
@@ -23,5 +23,5 @@ void Later::Run_next() {
   running_ = true;
   call();
   running_ = false;
-  Schedule();
+  Request_drain();
 }

@@ -27,7 +27,8 @@ class Later {
   virtual void schedule(std::function<void()> drain) = 0;
 
  private:
-  void Schedule();
+  // Asks for one drain when calls wait and none is asked for or running.
+  void Request_drain();
   void Run_next();
   std::deque<std::function<void()>> calls_;
   bool scheduled_ = false;

@@ -1,5 +1,6 @@
 #include "settings/ui/frm_option.h"
 
+#include "image/tone_table.h"
 #include "platform/choice_buttons.h"
 #include "platform/combo_list.h"
 #include "platform/text_box.h"
@@ -399,7 +400,7 @@ void frm_option::Combo_ctdcs_Click(int tone) {
   Run([&](opt::Editor& e) { return opt::Combo_ctdcs_Click(e, side, ToneOf(tone), index); });
 }
 
-void frm_option::Combo_ctdcs_KeyPress(int, int& key) { key = vfo::ToneKey(key); }
+void frm_option::Combo_ctdcs_KeyPress(int, int& key) { key = tone::TypedKey(key, tone::Enter::Dropped); }
 
 void frm_option::Combo_ctdcs_LostFocus(int tone) {
   Run([&](opt::Editor& e) { return opt::Combo_ctdcs_LostFocus(e, tone / 2, ToneOf(tone)); });

@@ -85,26 +85,6 @@ TEST_F(ChannEdit, ListItems) {
   for (int c : {kColNumber, kColRx, kColTx, kColName}) EXPECT_TRUE(Chann_list_items(st, c).isEmpty()) << c;
 }
 
-TEST_F(ChannEdit, ToneCodes) {
-  EXPECT_EQ(Tone_code_of_choice(0, "OFF"), 0);
-  EXPECT_EQ(Tone_code_of_choice(1, "67.0"), 670);
-  EXPECT_EQ(Tone_code_of_choice(50, "254.1"), 2541);
-  EXPECT_EQ(Tone_code_of_choice(51, "D023N"), 1);
-  EXPECT_EQ(Tone_code_of_choice(260, "D754I"), 210);
-  EXPECT_EQ(Tone_code_of_choice(261, ""), std::nullopt);
-  EXPECT_EQ(Tone_code_of_choice(-1, "67.0"), std::nullopt);
-
-  struct Case {
-    const char* typed;
-    std::optional<int> code;
-  };
-  const Case typed[] = {
-      {"60", 600},      {"259.9", 2599}, {"59.9", std::nullopt},  {"260", std::nullopt}, {"100.55", 1006},
-      {"100.45", 1004}, {"88.5", 885},   {"D023N", std::nullopt}, {"", std::nullopt},    {"67.", 670},
-  };
-  for (const Case& c : typed) EXPECT_EQ(Ctcss_code_of_text(QString::fromLatin1(c.typed)), c.code) << c.typed;
-}
-
 TEST_F(ChannEdit, ToneStore) {
   const int r = 11, row = 10;
   for (int c = 0; c < 16; ++c) st.Image(row, c) = static_cast<std::int16_t>(0x10 + c);

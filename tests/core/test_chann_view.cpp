@@ -307,10 +307,13 @@ TEST_F(ChannView, RxByLeavingAndByEnter) {
 
 // What the user typed or confirmed with Enter is committed even where it
 // equals what the cell shows: a committed RX sets the TX to it (a refused one
-// through Enter too, where the TX follows the RX), and a name is stored as
+// through Enter too, where the TX follows the RX), a typed or confirmed
+// frequency is snapped onto the 2.5/6.25 kHz raster, and a name is stored as
 // typed. A cell only passed through (a click elsewhere, Tab, a scroll, with
-// nothing typed) changes nothing: a split TX stays, and so do name bytes that
-// show differently from how they are stored.
+// nothing typed) changes nothing and shows what the record holds: a split TX
+// stays, a frequency off the raster or outside the bands (as a radio or a
+// file may hold it) stays as it is, and so do name bytes that show
+// differently from how they are stored.
 TEST_F(ChannView, TypedOrEnteredIsCommittedPassingThroughChangesNothing) {
   enum How { Leave, Tab, Scroll, Enter };
   struct Case {
@@ -322,11 +325,21 @@ TEST_F(ChannView, TypedOrEnteredIsCommittedPassingThroughChangesNothing) {
     Bytes after;    // record bytes 0..7 afterwards
     Bytes nameAft;  // name bytes 0..6 afterwards
     std::vector<std::string> messages;
+    const char* rxCell = nullptr;  // what the RX and TX cells show afterwards (nullptr: not checked)
+    const char* txCell = nullptr;
   };
   const Bytes rx151tx152 = {0x00, 0x20, 0x18, 0x15, 0x00, 0x00, 0x20, 0x15};
   const Bytes both151 = {0x00, 0x20, 0x18, 0x15, 0x00, 0x20, 0x18, 0x15};
   const Bytes rx130tx150 = {0x00, 0x00, 0x00, 0x13, 0x00, 0x00, 0x00, 0x15};
   const Bytes both130 = {0x00, 0x00, 0x00, 0x13, 0x00, 0x00, 0x00, 0x13};
+  // RX 145.00010 (off the raster) with TX 145.60000; the same RX with TX 145.00000.
+  const Bytes offRx = {0x10, 0x00, 0x50, 0x14, 0x00, 0x00, 0x56, 0x14};
+  const Bytes both145 = {0x00, 0x00, 0x50, 0x14, 0x00, 0x00, 0x50, 0x14};
+  // RX 151.82000 with TX 152.00010 (off the raster; snapped: rx151tx152).
+  const Bytes offTx = {0x00, 0x20, 0x18, 0x15, 0x10, 0x00, 0x20, 0x15};
+  // Receive only, RX off the raster; RX 100 MHz, outside the bands.
+  const Bytes offRxOnly = {0x10, 0x00, 0x50, 0x14, 0xFF, 0xFF, 0xFF, 0xFF};
+  const Bytes rx100 = {0x00, 0x00, 0x00, 0x10, 0x00, 0x00, 0x56, 0x14};
   const Bytes spaced = {'A', ' ', 'B', ' ', 'C', 0xFF, 0xFF};
   const Bytes abc = {'A', 'B', 'C', 0xFF, 0xFF, 0xFF, 0xFF};
   const Case cases[] = {
@@ -340,7 +353,19 @@ TEST_F(ChannView, TypedOrEnteredIsCommittedPassingThroughChangesNothing) {
       {"RX typed the same, Enter", kColRx, "151.82", Enter, rx151tx152, both151, spaced, {}},
       {"RX refused by Enter", kColRx, "99", Enter, rx130tx150, both130, spaced, {kRx}},
       {"RX refused by leaving", kColRx, "99", Leave, rx130tx150, rx130tx150, spaced, {kRx}},
+      {"off-raster RX, a click", kColRx, nullptr, Leave, offRx, offRx, spaced, {}, "145.00010", "145.60000"},
+      {"off-raster RX, Tab", kColRx, nullptr, Tab, offRx, offRx, spaced, {}, "145.00010", "145.60000"},
+      {"off-raster RX, a scroll", kColRx, nullptr, Scroll, offRx, offRx, spaced, {}, "145.00010", "145.60000"},
+      {"off-raster RX, receive only", kColRx, nullptr, Leave, offRxOnly, offRxOnly, spaced, {}, "145.00010", ""},
+      {"RX outside the bands, a click", kColRx, nullptr, Leave, rx100, rx100, spaced, {}, "100.00000", "145.60000"},
+      {"off-raster RX typed, left", kColRx, "145.0001", Leave, offRx, both145, spaced, {}, "145.00000", "145.00000"},
+      {"off-raster RX typed, Tab", kColRx, "145.0001", Tab, offRx, both145, spaced, {}, "145.00000", "145.00000"},
+      {"off-raster RX, Enter", kColRx, nullptr, Enter, offRx, both145, spaced, {}, "145.00000", "145.00000"},
       {"TX passed through by Tab", kColTx, nullptr, Tab, rx151tx152, rx151tx152, spaced, {}},
+      {"off-raster TX, a click", kColTx, nullptr, Leave, offTx, offTx, spaced, {}, "151.82000", "152.00010"},
+      {"off-raster TX, a scroll", kColTx, nullptr, Scroll, offTx, offTx, spaced, {}, "151.82000", "152.00010"},
+      {"off-raster TX typed, left", kColTx, "152.0001", Leave, offTx, rx151tx152, spaced, {}, "151.82000", "152.00000"},
+      {"off-raster TX, Enter", kColTx, nullptr, Enter, offTx, rx151tx152, spaced, {}, "151.82000", "152.00000"},
       {"TX typed the same, Enter", kColTx, "152", Enter, rx151tx152, rx151tx152, spaced, {}},
       {"name passed through by a click", kColName, nullptr, Leave, rx151tx152, rx151tx152, spaced, {}},
       {"name passed through by Tab", kColName, nullptr, Tab, rx151tx152, rx151tx152, spaced, {}},
@@ -375,6 +400,10 @@ TEST_F(ChannView, TypedOrEnteredIsCommittedPassingThroughChangesNothing) {
     EXPECT_EQ(Slice(name(1), 0, 7), c.nameAft) << c.what;
     EXPECT_EQ(Slice(name(1), 7, 9), tail) << c.what;
     EXPECT_EQ(shown, c.messages) << c.what;
+    if (c.rxCell) {
+      EXPECT_EQ(v.cell(2, kColRx).toStdString(), c.rxCell) << c.what;
+      EXPECT_EQ(v.cell(2, kColTx).toStdString(), c.txCell) << c.what;
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 // once, its own never, and a change while one of its handlers runs waits for
 // the handler's end and the event loop.
 #include "state/image_follower.h"
+#include "support/image_edits.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -18,7 +19,7 @@ struct Editor {
   int redraws = 0;
 };
 
-void Set(ImageStore& s, int row, std::int16_t v, const void* origin) { s.set(row, 0, v, origin); }
+void Set(ImageStore& s, int row, std::int16_t v, const void* origin) { SetCell(s, row, 0, v, origin); }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "state/image_store.h"
+#include "support/image_edits.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,13 @@ struct Listener {
   std::vector<Announcement> heard;
 };
 
+// The debug build checks that an edit changes only the rows it declares.
+#ifdef NDEBUG
+constexpr bool kStrayEditsStop = false;
+#else
+constexpr bool kStrayEditsStop = true;
+#endif
+
 }  // namespace
 
 // Each change announces afterwards the runs of rows that differ, with its
@@ -38,10 +46,10 @@ TEST(ImageStore, AnnouncesTheRowsThatChangedAndWhoChangedThem) {
     im(7, 3) = 0x12;
     im(300, 0) = 0x34;
   });
-  store.set(480, 15, 0x56, nullptr);
+  SetCell(store, 480, 15, 0x56, nullptr);
   img::Image from;
   from.fillRows(10, 11, 0xFF);
-  store.replaceRows(from, 0, 20, &me);
+  ReplaceRows(store, from, 0, 20, &me);
   EXPECT_EQ(seen, 0x12);
   EXPECT_EQ(l.heard, (std::vector<Announcement>{
                          {{{7, 7}, {300, 300}}, &me}, {{{480, 480}}, nullptr}, {{{7, 7}, {10, 11}}, &me}}));
@@ -68,9 +76,53 @@ TEST(ImageStore, ReplaceRunsTakesOnlyTheRowsOfItsRuns) {
 // An edit that leaves every byte as it was announces nothing.
 TEST(ImageStore, NoChangeNoAnnouncement) {
   ImageStore store;
-  store.set(5, 5, 0x20, nullptr);
+  SetCell(store, 5, 5, 0x20, nullptr);
   Listener l(store);
-  store.set(5, 5, 0x20, nullptr);
+  SetCell(store, 5, 5, 0x20, nullptr);
   store.change(0, img::kRows - 1, nullptr, [](img::Image& im) { im(9, 9) = im(9, 9); });
   EXPECT_TRUE(l.heard.empty());
+}
+
+// An edit declares the rows it changes. Changes up to both ends of its rows
+// are announced; a change outside them is the caller's fault: the debug build
+// stops there and names the rows, the release build announces every row that
+// changed.
+TEST(ImageStoreDeathTest, AnEditThatStraysOutsideItsRowsStopsTheDebugBuild) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  struct Case {
+    const char* name;
+    int first, last;
+    std::vector<int> changed;  // rows the edit changes
+    RowRuns announced;
+    const char* stray;  // what the debug build says (null: within its rows)
+  };
+  const Case cases[] = {
+      {"both ends of its rows", 5, 9, {5, 9}, {{5, 5}, {9, 9}}, nullptr},
+      {"its one row", 223, 223, {223}, {{223, 223}}, nullptr},
+      {"the row before", 5, 9, {4}, {{4, 4}}, "an edit of rows 5\\.\\.9 changed rows 4\\.\\.4"},
+      {"the row after", 5, 9, {10}, {{10, 10}}, "an edit of rows 5\\.\\.9 changed rows 10\\.\\.10"},
+      {"a run past its last row", 5, 9, {8, 9, 10}, {{8, 10}}, "an edit of rows 5\\.\\.9 changed rows 8\\.\\.10"},
+      {"one run of several",
+       0,
+       479,
+       {0, 479, 480},
+       {{0, 0}, {479, 480}},
+       "an edit of rows 0\\.\\.479 changed rows 0\\.\\.0 479\\.\\.480"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ImageStore store;
+    Listener l(store);
+    const auto edit = [&] {
+      store.change(c.first, c.last, nullptr, [&](img::Image& im) {
+        for (int r : c.changed) im(r, 0) = 1;
+      });
+    };
+    if (c.stray && kStrayEditsStop) {
+      EXPECT_DEATH(edit(), c.stray);
+      continue;
+    }
+    edit();
+    EXPECT_EQ(l.heard, (std::vector<Announcement>{{c.announced, nullptr}}));
+  }
 }

@@ -305,6 +305,7 @@ TEST_F(VfoTone, Shown) {
       {0x75, 0x03, {-1, "88.5"}}, {0xE8, 0x03, {-1, "100.0"}},  {0x13, 0x00, {2019, {}}}, {0x01, 0x00, {2001, {}}},
       {210, 0x00, {2210, {}}},    {0x00, 0x00, {0, {}}},        {0xFF, 0xFF, {0, {}}},    {0x20, 0xFF, {0, {}}},
       {0xFF, 0x20, {0, {}}},      {0x00, 0x80, {-1, "3276.8"}}, {211, 0x00, {-1, {}}},    {254, 0x00, {-1, {}}},
+      {0xFF, 0x02, {-1, "76.7"}}, {0xFF, 0x09, {-1, "255.9"}},  {0xFF, 0x01, {0, {}}},    {0xFF, 0x0A, {0, {}}},
   };
   for (const Case& c : cases) {
     img::Image im;
@@ -356,13 +357,6 @@ TEST_F(VfoTone, FourListsWriteOnlyTheirOwnCells) {
     }
 }
 
-TEST_F(VfoTone, KeyFilter) {
-  const std::pair<int, int> cases[] = {{'0', '0'}, {'9', '9'}, {'.', '.'}, {'D', 'D'}, {'d', 'D'},
-                                       {'n', 'N'}, {'i', 'I'}, {'N', 'N'}, {8, 0},     {'x', 0},
-                                       {' ', 0},   {'-', 0},   {13, 0},    {'e', 0}};
-  for (const auto& [key, want] : cases) EXPECT_EQ(ToneKey(key), want) << key;
-}
-
 TEST_F(VfoTone, TypedEntry) {
   struct Case {
     QString typed;
@@ -402,7 +396,7 @@ TEST_F(VfoTone, TypedEntry) {
   }
   // What the key filter leaves of a lower-case DCS name is found.
   QString typed;
-  for (QChar ch : QStringLiteral("d023n")) typed += QChar(ToneKey(ch.unicode()));
+  for (QChar ch : QStringLiteral("d023n")) typed += QChar(tone::TypedKey(ch.unicode(), tone::Enter::Dropped));
   EXPECT_EQ(ToneLookup(typed, st.Tone_list_fine).value_or(-1), 2001);
 }
 

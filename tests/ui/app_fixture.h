@@ -7,6 +7,7 @@
 #include "state/image_store.h"
 #include "state/session.h"
 #include "support/fake_port.h"
+#include "support/image_edits.h"
 #include "support/manual_timer.h"
 #include "support/recording_prompt.h"
 
@@ -42,7 +43,7 @@ class AppFixture : public ::testing::Test {
   void edit(Edit&& e) {
     image.change(0, img::kRows - 1, nullptr, std::forward<Edit>(e));
   }
-  void setImage(const img::Image& im) { image.replaceRows(im, 0, img::kRows - 1, nullptr); }
+  void setImage(const img::Image& im) { ReplaceRows(image, im, 0, img::kRows - 1, nullptr); }
   // Whether a message box with this text has been shown.
   bool shown(const QString& text) const {
     for (const PromptCall& c : prompt.calls)

@@ -5,6 +5,7 @@
 
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <functional>
 
@@ -118,12 +119,15 @@ TEST_F(ChannEditing, RxLimitsByLeavingAndByEnter) {
 
 // What the user typed or confirmed with Enter is committed even where it
 // equals what the cell shows: a committed RX resets a split TX to it (a
-// refused RX confirmed with Enter too: the TX follows the RX), and a name is
-// stored as typed. A cell only passed through (a click elsewhere or Tab, with
-// nothing typed) changes nothing: the split TX stays, and so do name bytes
-// that show differently from how they are stored.
+// refused RX confirmed with Enter too: the TX follows the RX), a typed or
+// confirmed frequency is snapped onto the 2.5/6.25 kHz raster, and a name is
+// stored as typed. A cell only passed through (a click elsewhere, Tab or the
+// wheel, with nothing typed) changes nothing and shows what the record holds:
+// the split TX stays, a frequency off the raster (as a radio or a file may
+// hold it) stays as it is, and so do name bytes that show differently from
+// how they are stored.
 TEST_F(ChannEditing, TypedOrEnteredIsCommittedPassingThroughChangesNothing) {
-  enum How { Leave, Tab, Enter };
+  enum How { Leave, Tab, Wheel, Enter };
   struct Case {
     const char* what;
     int col;
@@ -133,12 +137,16 @@ TEST_F(ChannEditing, TypedOrEnteredIsCommittedPassingThroughChangesNothing) {
     Bytes nameAfter;     // name bytes 0..6 afterwards
     const char* txCell;
     std::vector<std::string> messages;
+    const char* rxCell = nullptr;  // nullptr: not checked
   };
   const Bytes split = {0x00, 0x20, 0x65, 0x14, 0x00, 0x00, 0x76, 0x14};  // RX 146.52, TX 147.60
   const Bytes both146 = {0x00, 0x20, 0x65, 0x14, 0x00, 0x20, 0x65, 0x14};
   const Bytes both147 = {0x00, 0x00, 0x70, 0x14, 0x00, 0x00, 0x70, 0x14};
   const Bytes rx130tx150 = {0x00, 0x00, 0x00, 0x13, 0x00, 0x00, 0x00, 0x15};
   const Bytes both130 = {0x00, 0x00, 0x00, 0x13, 0x00, 0x00, 0x00, 0x13};
+  const Bytes offRx = {0x10, 0x00, 0x50, 0x14, 0x00, 0x00, 0x56, 0x14};  // RX 145.00010, TX 145.60
+  const Bytes both145 = {0x00, 0x00, 0x50, 0x14, 0x00, 0x00, 0x50, 0x14};
+  const Bytes offTx = {0x00, 0x20, 0x65, 0x14, 0x10, 0x00, 0x76, 0x14};  // RX 146.52, TX 147.60010
   const Bytes spaced = {'A', ' ', 'B', ' ', 'C', 0xFF, 0xFF}, abc = {'A', 'B', 'C', 0xFF, 0xFF, 0xFF, 0xFF};
   const Case cases[] = {
       {"RX clicked through", 2, nullptr, Leave, split, split, spaced, "147.60000", {}},
@@ -149,6 +157,14 @@ TEST_F(ChannEditing, TypedOrEnteredIsCommittedPassingThroughChangesNothing) {
       {"RX typed anew, left", 2, "147", Leave, split, both147, spaced, "147.00000", {}},
       {"RX refused, Enter", 2, "99", Enter, rx130tx150, both130, spaced, "130.00000", {kRxMessage}},
       {"RX refused, left", 2, "99", Leave, rx130tx150, rx130tx150, spaced, "150.00000", {kRxMessage}},
+      {"RX off the raster clicked through", 2, nullptr, Leave, offRx, offRx, spaced, "145.60000", {}, "145.00010"},
+      {"RX off the raster passed with Tab", 2, nullptr, Tab, offRx, offRx, spaced, "145.60000", {}, "145.00010"},
+      {"RX off the raster, the wheel", 2, nullptr, Wheel, offRx, offRx, spaced, "145.60000", {}, "145.00010"},
+      {"RX off the raster typed, left", 2, "145.0001", Leave, offRx, both145, spaced, "145.00000", {}, "145.00000"},
+      {"RX off the raster, Enter", 2, nullptr, Enter, offRx, both145, spaced, "145.00000", {}, "145.00000"},
+      {"TX off the raster clicked through", 3, nullptr, Leave, offTx, offTx, spaced, "147.60010", {}, "146.52000"},
+      {"TX off the raster, the wheel", 3, nullptr, Wheel, offTx, offTx, spaced, "147.60010", {}, "146.52000"},
+      {"TX off the raster typed, left", 3, "147.6001", Leave, offTx, split, spaced, "147.60000", {}, "146.52000"},
       {"name clicked through", 12, nullptr, Leave, split, split, spaced, "147.60000", {}},
       {"name passed with Tab", 12, nullptr, Tab, split, split, spaced, "147.60000", {}},
       {"name confirmed with Enter", 12, nullptr, Enter, split, split, abc, "147.60000", {}},
@@ -171,11 +187,22 @@ TEST_F(ChannEditing, TypedOrEnteredIsCommittedPassingThroughChangesNothing) {
     switch (c.how) {
       case Leave: leave(61); break;
       case Tab: key(Qt::Key_Tab); break;
+      case Wheel: {
+        const QPoint at = grid().viewport()->rect().center();
+        QWheelEvent e(at, grid().viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid().viewport(), &e);
+        ASSERT_FALSE(w->Text_Edit->isVisible());
+        break;
+      }
       case Enter: enter(); break;
     }
     EXPECT_EQ(record(60), Cat(c.after, settings));
     EXPECT_EQ(name(60), Cat(c.nameAfter, tail));
     EXPECT_EQ(cell(61, 3), QString::fromLatin1(c.txCell));
+    if (c.rxCell) {
+      EXPECT_EQ(cell(61, 2), QString::fromLatin1(c.rxCell));
+    }
     EXPECT_EQ(messages(), c.messages);
   }
 }

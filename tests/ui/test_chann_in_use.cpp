@@ -11,6 +11,7 @@
 #include "link/ui/Form_Comm_Read.h"
 #include "link/ui/Form_Comm_Write.h"
 #include "radio_virtual_fixture.h"
+#include "support/image_edits.h"
 
 #include <QAction>
 #include <QDialog>
@@ -459,7 +460,7 @@ TEST_F(ChannInUse, TypingIntoANewlyOpenedEditorReplacesTheCellsText) {
 TEST_F(ChannInUse, ChangesOutsideTheChannelsLeaveTheEditorOpen) {
   click(2, kColRx);
   QTest::keyClicks(focus(), QStringLiteral("146"));
-  image.set(223, 0, 7, nullptr);
+  SetCell(image, 223, 0, 7, nullptr);
   ASSERT_TRUE(editorOver(w->Text_Edit, 2, kColRx));
   enter();
   EXPECT_EQ(Slice(record(1), 0, 8), k146Twice);

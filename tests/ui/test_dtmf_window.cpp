@@ -18,6 +18,7 @@
 #include "platform/text_box.h"
 #include "settings/ui/frm_dtmf.h"
 #include "support/image_diff.h"
+#include "support/image_edits.h"
 #include "typed_in.h"
 
 #include <QAbstractItemView>
@@ -291,7 +292,7 @@ TEST_F(DtmfWindow, ShowStoresWhatItShows) {
   // The group call shows the stored code's character, "D" too, which is not
   // one of its items; the window never writes it.
   for (const auto& [code, shown] : std::vector<std::pair<int, QString>>{{16, "D"}, {11, "*"}, {0xFF, ""}, {12, "#"}}) {
-    image.set(kSet, dtmf::kGroupCall, static_cast<std::int16_t>(code), nullptr);
+    SetCell(image, kSet, dtmf::kGroupCall, static_cast<std::int16_t>(code), nullptr);
     EXPECT_EQ(w->Combo_Enc_qh->Text(), shown) << code;
     EXPECT_EQ(w->Combo_Enc_qh->ListIndex(), -1);
   }
@@ -323,7 +324,7 @@ TEST_F(DtmfWindow, AShowIsOneChange) {
   EXPECT_EQ(w->Combo_Enc_ys2->Text(), QStringLiteral("2000"));
 
   heard.clear();
-  image.set(kSet, dtmf::kGroupCall, 12, nullptr);  // shown again
+  SetCell(image, kSet, dtmf::kGroupCall, 12, nullptr);  // shown again
   EXPECT_EQ(w->Combo_Enc_qh->Text(), QStringLiteral("#"));
   EXPECT_TRUE(heard.empty());
 }
@@ -358,7 +359,7 @@ TEST_F(DtmfWindow, TimeListsStoreTheChosenIndex) {
 
 // Each check box sets or clears its bit of byte 2; the other bits stay.
 TEST_F(DtmfWindow, PttCheckBoxesKeepTheOtherBits) {
-  image.set(kSet, dtmf::kPttFlags, 0xF2, nullptr);
+  SetCell(image, kSet, dtmf::kPttFlags, 0xF2, nullptr);
   EXPECT_EQ(w->Check_Ptt_S->Value(), 1);
   tick(w->Check_Ptt_P);
   EXPECT_EQ(im()(kSet, dtmf::kPttFlags), 0xF3);
@@ -824,7 +825,7 @@ TEST_F(DtmfWindow, ParameterFileLoadRebuildsAnOpenWindow) {
 // The language switch rebuilds the window last, after the write dialog, in
 // the new language and on the image as it is.
 TEST_F(DtmfWindow, LanguageSwitchRebuildsItLast) {
-  image.set(dtmf::GroupRow(5), 0, 12, nullptr);
+  SetCell(image, dtmf::GroupRow(5), 0, 12, nullptr);
   main->MDImain_Prog_write_Click();
   main->MDImain_Language_chn_Click();
   settle();

@@ -7,6 +7,7 @@
 #include "image/ui/Form_save_chann.h"
 #include "options_fixture.h"
 #include "settings/vfo_record.h"
+#include "support/image_edits.h"
 #include "typed_in.h"
 
 #include <QAccessible>
@@ -440,6 +441,13 @@ class OptionsTone : public OptionsVfo {
  protected:
   // Bytes 22, 23 (receive) of VFO A.
   std::pair<int, int> rx() const { return {vfoByte(0, 22), vfoByte(0, 23)}; }
+  // Opens the window with VFO A's receive tone bytes set.
+  frm_option* openWithRx(int low, int high) {
+    std::vector<int> r = Record({1, 4, 6, 0, 0, 0, 0, 0}, 0);
+    r[22] = low;
+    r[23] = high;
+    return openWithA(r);
+  }
 };
 
 // Every kind of choice and of typed entry, on VFO A's receive tone, stored
@@ -561,13 +569,32 @@ TEST_F(OptionsTone, FourListsWriteOnlyTheirOwnCells) {
   }
 }
 
+// The tones whose low byte is 0xFF (76.7 Hz is 0x02FF, .. 255.9 Hz 0x09FF)
+// are tones, not off: shown as their text, and a choice of one survives the
+// next show of the window.
+TEST_F(OptionsTone, ToneWithALowByteOfFFIsNoOff) {
+  ASSERT_TRUE(openWithRx(0xFF, 0x09));
+  ComboList* rxl = a().tones[0];
+  EXPECT_EQ(rxl->Text(), QStringLiteral("255.9"));
+  EXPECT_EQ(rx(), std::make_pair(0xFF, 0x09));
+
+  pick(rxl, 168);
+  EXPECT_EQ(rxl->Text(), QStringLiteral("76.7"));
+  EXPECT_EQ(rx(), std::make_pair(0xFF, 0x02));
+  // A typed text that names no tone shows the whole window again.
+  ComboList* txl = a().tones[1];
+  clickInto(txl);
+  retype(txl, QStringLiteral("67.05"));
+  tab();
+  EXPECT_EQ(txl->Text(), QStringLiteral("OFF"));
+  EXPECT_EQ(rxl->Text(), QStringLiteral("76.7"));
+  EXPECT_EQ(rx(), std::make_pair(0xFF, 0x02));
+}
+
 // A DCS byte without an item (211..254, high byte 0): nothing selected, an
 // empty field, nothing written until the user picks a tone.
 TEST_F(OptionsTone, DcsCodeWithoutAnItem) {
-  std::vector<int> r = Record({1, 4, 6, 0, 0, 0, 0, 0}, 0);
-  r[22] = 230;
-  r[23] = 0;
-  ASSERT_TRUE(openWithA(r));
+  ASSERT_TRUE(openWithRx(230, 0));
   ComboList* rxl = a().tones[0];
   EXPECT_EQ(rxl->ListIndex(), -1);
   EXPECT_EQ(rxl->Text(), QString());
@@ -644,7 +671,7 @@ TEST_F(OptionsVfo, TypedTextIsCommittedOnLeavingButNeverIntoANewImage) {
   // A read completing while the range message is open.
   img::Image read = image.image();
   PutRecord(read, 0, Record({1, 4, 4, 0, 0, 0, 0, 0}, 0));
-  prompt.onShow = [&](const PromptCall&) { image.replaceRows(read, img::kVfoAFirst, img::kVfoBLast, nullptr); };
+  prompt.onShow = [&](const PromptCall&) { ReplaceRows(image, read, img::kVfoAFirst, img::kVfoBLast, nullptr); };
   clickInto(a().Text_Freq);
   retype(a().Text_Freq, QStringLiteral("99"));
   tab();
@@ -663,7 +690,9 @@ TEST_F(OptionsVfo, ReadOfTheFmLabelsUnderAMessageIsKept) {
   ASSERT_TRUE(open());
   img::Image read = image.image();
   read.fillRows(img::kFmLabelsFirst, img::kFmLabelsLast, 'R');
-  prompt.onShow = [&](const PromptCall&) { image.replaceRows(read, img::kFmLabelsFirst, img::kFmLabelsLast, nullptr); };
+  prompt.onShow = [&](const PromptCall&) {
+    ReplaceRows(image, read, img::kFmLabelsFirst, img::kFmLabelsLast, nullptr);
+  };
   clickInto(a().Text_Freq);
   retype(a().Text_Freq, QStringLiteral("99"));
   tab();
