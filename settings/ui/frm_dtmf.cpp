@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-
 using namespace dtmf;
 
 frm_dtmf::frm_dtmf(AppContext& c) : RadioWindow(c), ctx(c) {
