@@ -64,7 +64,7 @@ ParaFileDialog::ParaFileDialog(AppContext& c, const ParaFileDialogKind& kind) : 
   Label_drive = Control<QLabel>("Label_drive");
   Drive1 = Control<QComboBox>("Drive1");
   Drive1->setEditable(false);
-  Dir1 = Control<QTreeWidget>("Dir1");
+  Dir1 = Control<TreeList>("Dir1");
   Dir1->setHeaderHidden(true);
   Dir1->setRootIsDecorated(false);
   Dir1->setItemsExpandable(false);

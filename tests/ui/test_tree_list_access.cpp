@@ -1,0 +1,346 @@
+// What assistive technology reads of a TreeList (the file dialogs' directory
+// list) and what it keeps: Qt's own tree view reading, but one interface for
+// each entry, freed when the entries change or the list goes.
+#include "file_dialog_fixture.h"
+#include "platform/tree_list.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <vector>
+
+namespace {
+
+QString StateText(const QAccessible::State& s) {
+  QStringList on;
+#define STATE_BIT(bit) \
+  if (s.bit) on << QStringLiteral(#bit);
+  STATE_BIT(disabled) STATE_BIT(selected) STATE_BIT(focusable) STATE_BIT(focused) STATE_BIT(checkable)
+  STATE_BIT(checked) STATE_BIT(readOnly) STATE_BIT(expanded) STATE_BIT(collapsed) STATE_BIT(expandable)
+  STATE_BIT(invisible) STATE_BIT(offscreen) STATE_BIT(sizeable) STATE_BIT(movable) STATE_BIT(selectable)
+  STATE_BIT(multiSelectable) STATE_BIT(extSelectable) STATE_BIT(active) STATE_BIT(editable)
+#undef STATE_BIT
+  return on.join(u',');
+}
+
+QString Name(QAccessibleInterface* i) { return i ? i->text(QAccessible::Name) : QStringLiteral("<none>"); }
+
+// Everything a screen reader reads of a list and its children, one line each;
+// places relative to the list's own top left corner.
+QStringList Reading(QWidget* view) {
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view);
+  if (!list) return {QStringLiteral("<no interface>")};
+  const QPoint origin = view->mapToGlobal(QPoint(0, 0));
+  auto place = [&](const QRect& r) {
+    return r.isNull() ? QStringLiteral("none")
+                      : QStringLiteral("%1,%2 %3x%4").arg(r.x() - origin.x()).arg(r.y() - origin.y()).arg(r.width()).arg(r.height());
+  };
+  QStringList out;
+  QAccessibleTableInterface* table = list->tableInterface();
+  if (!table) return {QStringLiteral("<no table>")};
+  out << QStringLiteral("list role %1 state %2 name %3 children %4 rows %5 columns %6 focus %7")
+             .arg(list->role())
+             .arg(StateText(list->state()), list->text(QAccessible::Name))
+             .arg(list->childCount())
+             .arg(table->rowCount())
+             .arg(table->columnCount())
+             .arg(Name(list->focusChild()));
+  out << QStringLiteral("selected cells %1 rows %2 columns %3 cells %4")
+             .arg(table->selectedCellCount())
+             .arg(table->selectedRowCount())
+             .arg(table->selectedColumnCount())
+             .arg(static_cast<int>(table->selectedCells().size()));
+  for (int c = 0; c < table->columnCount(); ++c)
+    out << QStringLiteral("column %1 %2 selected %3").arg(c).arg(table->columnDescription(c)).arg(table->isColumnSelected(c));
+  for (int r = 0; r < table->rowCount(); ++r) {
+    QStringList cells;
+    for (int c = 0; c < table->columnCount(); ++c) cells << Name(table->cellAt(r, c));
+    out << QStringLiteral("row %1 [%2] selected %3 description %4")
+               .arg(r)
+               .arg(cells.join(u'|'))
+               .arg(table->isRowSelected(r))
+               .arg(table->rowDescription(r));
+  }
+  for (int k = 0; k < list->childCount(); ++k) {
+    QAccessibleInterface* child = list->child(k);
+    if (!child) {
+      out << QStringLiteral("child %1 none").arg(k);
+      continue;
+    }
+    QString line = QStringLiteral("child %1 role %2 name %3 description %4 state %5 at %6 index %7 parent %8")
+                       .arg(k)
+                       .arg(child->role())
+                       .arg(Name(child), child->text(QAccessible::Description), StateText(child->state()),
+                            place(child->rect()))
+                       .arg(list->indexOfChild(child))
+                       .arg(child->parent() == list);
+    if (QAccessibleTableCellInterface* cell = child->tableCellInterface()) {
+      QStringList headers;
+      for (QAccessibleInterface* h : cell->columnHeaderCells()) headers << Name(h);
+      line += QStringLiteral(" cell %1,%2 extent %3x%4 selected %5 headers %6 row headers %7 table %8")
+                  .arg(cell->rowIndex())
+                  .arg(cell->columnIndex())
+                  .arg(cell->rowExtent())
+                  .arg(cell->columnExtent())
+                  .arg(cell->isSelected())
+                  .arg(headers.join(u'|'))
+                  .arg(cell->rowHeaderCells().size())
+                  .arg(cell->table() == list);
+    }
+    if (QAccessibleActionInterface* act = child->actionInterface()) line += QStringLiteral(" actions ") + act->actionNames().join(u',');
+    if (!child->state().invisible && !child->rect().isEmpty()) {
+      const QPoint centre = child->rect().center();
+      line += QStringLiteral(" at its centre ") + Name(list->childAt(centre.x(), centre.y()));
+    }
+    out << line;
+  }
+  return out;
+}
+
+// Two lists with the same entries: "/" > "home" > "radio" (expanded, two
+// entries under it) and "tables" (collapsed, one entry), a hidden "proc"
+// and a second top entry "mnt".
+void Fill(QTreeWidget* t, int columns, bool header) {
+  t->setColumnCount(columns);
+  t->setHeaderHidden(!header);
+  if (header) t->setHeaderLabels(QStringList{QStringLiteral("Folder"), QStringLiteral("Size")}.mid(0, columns));
+  auto add = [&](QTreeWidgetItem* parent, const char* name) {
+    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(t);
+    item->setText(0, QString::fromLatin1(name));
+    if (columns > 1) item->setText(1, QString::number(qstrlen(name)));
+    return item;
+  };
+  QTreeWidgetItem* root = add(nullptr, "/");
+  QTreeWidgetItem* home = add(root, "home");
+  QTreeWidgetItem* radio = add(home, "radio");
+  add(radio, "old");
+  add(radio, "new");
+  QTreeWidgetItem* tables = add(home, "tables");
+  add(tables, "x");
+  add(root, "proc")->setHidden(true);
+  add(nullptr, "mnt");
+  t->expandAll();
+  t->collapseItem(tables);
+  t->setCurrentItem(radio->child(1));
+}
+
+class TreeListAccessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto* layout = new QHBoxLayout(&window);
+    layout->addWidget(ours = new TreeList);
+    layout->addWidget(qts = new QTreeWidget);
+    window.resize(600, 300);
+  }
+  void show() {
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+  // Each list read while it has the focus.
+  static QStringList ReadingFocused(QWidget* view) {
+    view->setFocus();
+    return QTest::qWaitFor([view] { return view->hasFocus(); }) ? Reading(view) : QStringList{"<no focus>"};
+  }
+  QAccessibleInterface* list() const { return QAccessible::queryAccessibleInterface(ours); }
+  // The entry shown in `row` of the list, column 0.
+  QAccessibleInterface* entry(int row) const { return list()->tableInterface()->cellAt(row, 0); }
+  QStringList selected() const {
+    QStringList out;
+    for (const QTreeWidgetItem* item : ours->selectedItems()) out << item->text(0);
+    return out;
+  }
+
+  QWidget window;
+  TreeList* ours = nullptr;
+  QTreeWidget* qts = nullptr;
+};
+
+}  // namespace
+
+// A screen reader reads the list as it reads Qt's own tree view: the header
+// row first (hidden here when the list has no header), then the entries in
+// view, top to bottom, each with its text, state, place, row and column, the
+// current entry focused; a collapsed entry's and a hidden entry's children
+// are not there.
+TEST_F(TreeListAccessTest, ReadsAsQtsTreeView) {
+  struct Case {
+    int columns;
+    bool header;
+  };
+  for (const Case c : {Case{1, false}, Case{2, true}}) {
+    SCOPED_TRACE(c.header ? "two columns under a header" : "one column, no header (the directory list)");
+    ours->clear();
+    qts->clear();
+    Fill(ours, c.columns, c.header);
+    Fill(qts, c.columns, c.header);
+    show();
+    const QStringList read = ReadingFocused(ours);
+    EXPECT_EQ(read.join(u'\n').toStdString(), ReadingFocused(qts).join(u'\n').toStdString());
+    const QString radio = QStringLiteral("row 2 [%1] ").arg(c.columns > 1 ? QStringLiteral("radio|5") : QStringLiteral("radio"));
+    EXPECT_TRUE(std::any_of(read.begin(), read.end(), [&](const QString& line) { return line.startsWith(radio); }))
+        << read.join(u'\n').toStdString();
+    // Read twice, the same.
+    EXPECT_EQ(ReadingFocused(ours), read);
+  }
+}
+
+// Each entry has one interface while the entries stay as they are: asked
+// again, as a child, as a cell, as the focused entry or at its place, it is
+// the same interface under the same id. Qt's own makes a new one each time
+// and keeps every one of them until the program ends.
+TEST_F(TreeListAccessTest, OneInterfaceAnEntry) {
+  Fill(ours, 1, false);
+  show();
+  QAccessibleInterface* l = list();
+  const int children = l->childCount();
+  ASSERT_EQ(children, 8);  // the header, "/", "home", "radio", "old", "new", "tables", "mnt"
+  std::vector<QAccessible::Id> ids;
+  for (int k = 0; k < children; ++k) ids.push_back(QAccessible::uniqueId(l->child(k)));
+  for (int k = 0; k < children; ++k) EXPECT_EQ(QAccessible::uniqueId(l->child(k)), ids[k]) << k;
+  for (int r = 0; r < l->tableInterface()->rowCount(); ++r)
+    EXPECT_EQ(QAccessible::uniqueId(entry(r)), ids[r + 1]) << r;
+  EXPECT_EQ(l->focusChild(), l->child(5));  // "new", the current entry
+  const QPoint centre = entry(1)->rect().center();
+  EXPECT_EQ(l->childAt(centre.x(), centre.y()), entry(1));
+  QAccessibleInterface* home = entry(1);
+  EXPECT_EQ(home->tableCellInterface()->columnHeaderCells(), QList<QAccessibleInterface*>{l->child(0)});
+  EXPECT_EQ(std::set<QAccessible::Id>(ids.begin(), ids.end()).size(), ids.size());
+}
+
+// When the entries change (the list filled anew, an entry added or taken
+// away) every entry's interface is freed, and so is every one left when the
+// list goes; asked again, the entries have new ones that read the new rows.
+TEST_F(TreeListAccessTest, FreedWhenTheEntriesChangeOrTheListGoes) {
+  Fill(ours, 1, false);
+  show();
+  auto ids = [&] {
+    std::vector<QAccessible::Id> out;
+    for (int k = 0; k < list()->childCount(); ++k) out.push_back(QAccessible::uniqueId(list()->child(k)));
+    return out;
+  };
+  auto gone = [](const std::vector<QAccessible::Id>& old) {
+    return std::all_of(old.begin(), old.end(), [](QAccessible::Id id) { return !QAccessible::accessibleInterface(id); });
+  };
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    QString row1;  // what row 1 reads afterwards
+  };
+  const Change changes[] = {
+      {"an entry added before home", [&] { ours->topLevelItem(0)->insertChild(0, new QTreeWidgetItem(QStringList{QStringLiteral("bin")})); },
+       QStringLiteral("bin")},
+      {"an entry taken away", [&] { delete ours->topLevelItem(0)->child(0); }, QStringLiteral("home")},
+      {"the list filled anew",
+       [&] {
+         ours->clear();
+         Fill(ours, 1, false);
+         ours->topLevelItem(0)->child(0)->setText(0, QStringLiteral("usr"));
+       },
+       QStringLiteral("usr")},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    const std::vector<QAccessible::Id> before = ids();
+    c.make();
+    EXPECT_TRUE(gone(before));
+    QAccessibleInterface* row1 = entry(1);
+    ASSERT_TRUE(row1);
+    EXPECT_EQ(Name(row1), c.row1);
+    EXPECT_EQ(row1->tableCellInterface()->rowIndex(), 1);
+  }
+  // Expanding and collapsing moves entries in view but keeps their interfaces.
+  QAccessibleInterface* mnt = entry(6);
+  ASSERT_TRUE(mnt);
+  ASSERT_EQ(Name(mnt), QStringLiteral("mnt"));
+  ours->expandAll();
+  EXPECT_EQ(entry(7), mnt);
+  EXPECT_EQ(mnt->tableCellInterface()->rowIndex(), 7);
+
+  const std::vector<QAccessible::Id> last = ids();
+  delete ours;
+  ours = nullptr;
+  EXPECT_TRUE(gone(last));
+}
+
+// Toggle on an entry selects that entry (and clears it again where the list
+// lets no selection be cleared only when another is selected); the selected
+// rows are rows of the list as the reader counts them. Qt's own Toggle takes
+// the entry's row among its siblings and selects another entry.
+TEST_F(TreeListAccessTest, ToggleSelectsTheEntryItIsOn) {
+  Fill(ours, 1, false);
+  show();
+  QAccessibleTableInterface* table = list()->tableInterface();
+  auto toggle = [&](int row) { entry(row)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction()); };
+  toggle(4);  // "new", the second entry under "radio"
+  EXPECT_EQ(selected(), QStringList{"new"});
+  EXPECT_EQ(table->selectedRows(), QList<int>{4});
+  EXPECT_TRUE(table->isRowSelected(4));
+  EXPECT_TRUE(entry(4)->tableCellInterface()->isSelected());
+  toggle(1);
+  EXPECT_EQ(selected(), QStringList{"home"});
+  // Single selection: the one selected entry stays selected.
+  toggle(1);
+  EXPECT_EQ(selected(), QStringList{"home"});
+  EXPECT_TRUE(table->selectRow(3));
+  EXPECT_EQ(selected(), QStringList{"old"});
+  EXPECT_FALSE(table->unselectRow(3));
+  EXPECT_FALSE(table->selectRow(9));
+}
+
+// The file dialogs' directory list, read by a screen reader at every load of
+// a dialog: the entries' interfaces are freed when a directory opened with
+// the keys fills the list anew and when the dialog closes.
+using DirectoryListAccess = FileDialogFixture;
+
+TEST_F(DirectoryListAccess, EntriesFreedWhenTheListFillsAnewAndWhenTheDialogCloses) {
+  QDir(cwd).mkpath(QStringLiteral("tables"));
+  main->show();
+  ParaFileDialog* d = open(Kind::Save);
+  ASSERT_TRUE(d);
+  d->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
+  // Tab to the directory list.
+  for (int i = 0; i < 8 && QApplication::focusWidget() != d->Dir1; ++i)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), d->Dir1);
+  auto read = [&] {
+    QAccessibleInterface* l = QAccessible::queryAccessibleInterface(d->Dir1);
+    std::vector<QAccessible::Id> ids;
+    QStringList names;
+    for (int k = 0; k < l->childCount(); ++k) {
+      ids.push_back(QAccessible::uniqueId(l->child(k)));
+      names << Name(l->child(k));
+    }
+    return std::make_pair(ids, names);
+  };
+  auto gone = [](const std::vector<QAccessible::Id>& old) {
+    return std::all_of(old.begin(), old.end(), [](QAccessible::Id id) { return !QAccessible::accessibleInterface(id); });
+  };
+  const auto [first, names] = read();
+  ASSERT_TRUE(names.contains(QStringLiteral("tables"))) << names.join(u',').toStdString();
+  EXPECT_EQ(read().first, first);
+
+  // Down to "tables", Enter opens it: the list is filled anew.
+  QTest::keyClick(d->Dir1, Qt::Key_Down);
+  QTest::keyClick(d->Dir1, Qt::Key_Return);
+  ASSERT_EQ(d->Dir1_Path(), inCwd("tables"));
+  EXPECT_TRUE(gone(first));
+  const auto [second, inTables] = read();
+  EXPECT_EQ(inTables.last(), QStringLiteral("tables"));
+
+  QTest::mouseClick(d->Command_close, Qt::LeftButton);
+  settle();
+  ASSERT_FALSE(loaded(Kind::Save));
+  EXPECT_TRUE(gone(second));
+}
