@@ -8,7 +8,7 @@
 // growth per cycle. No target: a figure to watch; it exits with 0.
 //
 //   QT_QPA_PLATFORM=offscreen build/default/tests/bench/bench_file_cycles [cycles]
-//       [--windows | --windows-only] [--reader] [--no-pixmap-cache] [--hold]
+//       [--windows | --windows-only] [--reader] [--no-pixmap-cache] [--every N] [--hold]
 //
 // cycles: 1000 unless given. --windows makes every cycle begin with the
 // editors, as a user works: the options window opened from the Edit menu, a
@@ -22,7 +22,8 @@
 // table's every cell), through Qt's accessibility interfaces (no bus needed).
 // --no-pixmap-cache sets Qt's pixmap cache (which keeps the scaled icons of
 // every new window frame, up to its limit of 10 MB) to nothing, so the
-// figures show what else is kept. --hold ends the program without taking the
+// figures show what else is kept. --every N prints the figures every N
+// cycles too, to show where a growth levels off. --hold ends the program without taking the
 // windows down, so a heap profiler (heaptrack) lists what the cycles left
 // held as "leaked"; comparing two runs of different lengths shows what grows.
 #include "bench_program.h"
@@ -207,7 +208,7 @@ class User {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  int cycles = 1000;
+  int cycles = 1000, every = 0;
   bool hold = false, files = true, windows = false, reader = false;
   for (int i = 1; i < argc; ++i) {
     const QByteArrayView arg(argv[i]);
@@ -221,6 +222,8 @@ int main(int argc, char** argv) {
       windows = true, files = false;
     else if (arg == "--reader")
       reader = true;
+    else if (arg == "--every" && i + 1 < argc)
+      every = std::max(1, std::atoi(argv[++i]));
     else
       cycles = std::max(1, std::atoi(argv[i]));
   }
@@ -331,11 +334,20 @@ int main(int argc, char** argv) {
   for (int i = 0; i < kWarmUp; ++i) cycle();
   const Figure warm = Now();
   const long warmRead = readerElements;
-  for (int i = 0; i < cycles; ++i) cycle();
-  const Figure done = Now();
-
   Print("after the start-up", started);
   Print("after the warm-up (20 cycles)", warm);
+  std::fflush(stdout);
+  for (int i = 1; i <= cycles; ++i) {
+    cycle();
+    if (every && i % every == 0 && i < cycles) {
+      char when[64];
+      std::snprintf(when, sizeof when, "after %d more cycles", i);
+      Print(when, Now());
+      std::fflush(stdout);
+    }
+  }
+  const Figure done = Now();
+
   char after[64];
   std::snprintf(after, sizeof after, "after %d more cycles", cycles);
   Print(after, done);
