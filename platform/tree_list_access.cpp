@@ -41,9 +41,7 @@ class HeaderCell : public QAccessibleInterface {
 };
 
 // One entry, in one column.
-class ItemCell : public QAccessibleInterface,
-                 public QAccessibleTableCellInterface,
-                 public QAccessibleActionInterface {
+class ItemCell : public QAccessibleInterface, public QAccessibleTableCellInterface, public QAccessibleActionInterface {
  public:
   ItemCell(const TreeListAccessible* list, const QModelIndex& index) : list_(list), index_(index) {}
 
@@ -230,7 +228,9 @@ class TreeListAccessible : public QAccessibleWidget, public QAccessibleTableInte
     selection()->select(index, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
     return true;
   }
-  QAccessibleInterface* header(int column) const { return kept(headers_, column, [&] { return new HeaderCell(this, column); }); }
+  QAccessibleInterface* header(int column) const {
+    return kept(headers_, column, [&] { return new HeaderCell(this, column); });
+  }
 
  private:
   int columns() const { return model()->columnCount(list()->rootIndex()); }
@@ -251,9 +251,7 @@ class TreeListAccessible : public QAccessibleWidget, public QAccessibleTableInte
       if (list()->isExpanded(index)) addRows(index, out);
     }
   }
-  bool selectable() const {
-    return selection() && list()->selectionMode() != QAbstractItemView::NoSelection;
-  }
+  bool selectable() const { return selection() && list()->selectionMode() != QAbstractItemView::NoSelection; }
   // In single and contiguous selection, the last selected row stays selected,
   // as with the mouse and the keys.
   bool canClear() const {

@@ -353,8 +353,7 @@ int main(int argc, char** argv) {
   Print(after, done);
   std::printf("per cycle: resident %+.2f kB, heap in use %+.2f kB\n", double(done.rss - warm.rss) / cycles,
               double(done.heap - warm.heap) / cycles);
-  if (reader)
-    std::printf("the screen reader read %.0f elements a cycle\n", double(readerElements - warmRead) / cycles);
+  if (reader) std::printf("the screen reader read %.0f elements a cycle\n", double(readerElements - warmRead) / cycles);
   if (failures) std::printf("%d steps did not work as a user sees them\n", failures);
   std::fflush(stdout);
   if (hold) std::_Exit(failures ? 1 : 0);

@@ -25,12 +25,13 @@ QString StateText(const QAccessible::State& s) {
   QStringList on;
 #define STATE_BIT(bit) \
   if (s.bit) on << QStringLiteral(#bit);
-  STATE_BIT(disabled) STATE_BIT(selected) STATE_BIT(focusable) STATE_BIT(focused) STATE_BIT(checkable)
-  STATE_BIT(checked) STATE_BIT(readOnly) STATE_BIT(expanded) STATE_BIT(collapsed) STATE_BIT(expandable)
-  STATE_BIT(invisible) STATE_BIT(offscreen) STATE_BIT(sizeable) STATE_BIT(movable) STATE_BIT(selectable)
-  STATE_BIT(multiSelectable) STATE_BIT(extSelectable) STATE_BIT(active) STATE_BIT(editable)
+  STATE_BIT(disabled)
+  STATE_BIT(selected) STATE_BIT(focusable) STATE_BIT(focused) STATE_BIT(checkable) STATE_BIT(checked)
+      STATE_BIT(readOnly) STATE_BIT(expanded) STATE_BIT(collapsed) STATE_BIT(expandable) STATE_BIT(invisible)
+          STATE_BIT(offscreen) STATE_BIT(sizeable) STATE_BIT(movable) STATE_BIT(selectable) STATE_BIT(multiSelectable)
+              STATE_BIT(extSelectable) STATE_BIT(active) STATE_BIT(editable)
 #undef STATE_BIT
-  return on.join(u',');
+                  return on.join(u',');
 }
 
 QString Name(QAccessibleInterface* i) { return i ? i->text(QAccessible::Name) : QStringLiteral("<none>"); }
@@ -43,7 +44,11 @@ QStringList Reading(QWidget* view) {
   const QPoint origin = view->mapToGlobal(QPoint(0, 0));
   auto place = [&](const QRect& r) {
     return r.isNull() ? QStringLiteral("none")
-                      : QStringLiteral("%1,%2 %3x%4").arg(r.x() - origin.x()).arg(r.y() - origin.y()).arg(r.width()).arg(r.height());
+                      : QStringLiteral("%1,%2 %3x%4")
+                            .arg(r.x() - origin.x())
+                            .arg(r.y() - origin.y())
+                            .arg(r.width())
+                            .arg(r.height());
   };
   QStringList out;
   QAccessibleTableInterface* table = list->tableInterface();
@@ -61,7 +66,10 @@ QStringList Reading(QWidget* view) {
              .arg(table->selectedColumnCount())
              .arg(static_cast<int>(table->selectedCells().size()));
   for (int c = 0; c < table->columnCount(); ++c)
-    out << QStringLiteral("column %1 %2 selected %3").arg(c).arg(table->columnDescription(c)).arg(table->isColumnSelected(c));
+    out << QStringLiteral("column %1 %2 selected %3")
+               .arg(c)
+               .arg(table->columnDescription(c))
+               .arg(table->isColumnSelected(c));
   for (int r = 0; r < table->rowCount(); ++r) {
     QStringList cells;
     for (int c = 0; c < table->columnCount(); ++c) cells << Name(table->cellAt(r, c));
@@ -77,13 +85,13 @@ QStringList Reading(QWidget* view) {
       out << QStringLiteral("child %1 none").arg(k);
       continue;
     }
-    QString line = QStringLiteral("child %1 role %2 name %3 description %4 state %5 at %6 index %7 parent %8")
-                       .arg(k)
-                       .arg(child->role())
-                       .arg(Name(child), child->text(QAccessible::Description), StateText(child->state()),
-                            place(child->rect()))
-                       .arg(list->indexOfChild(child))
-                       .arg(child->parent() == list);
+    QString line =
+        QStringLiteral("child %1 role %2 name %3 description %4 state %5 at %6 index %7 parent %8")
+            .arg(k)
+            .arg(child->role())
+            .arg(Name(child), child->text(QAccessible::Description), StateText(child->state()), place(child->rect()))
+            .arg(list->indexOfChild(child))
+            .arg(child->parent() == list);
     if (QAccessibleTableCellInterface* cell = child->tableCellInterface()) {
       QStringList headers;
       for (QAccessibleInterface* h : cell->columnHeaderCells()) headers << Name(h);
@@ -97,7 +105,8 @@ QStringList Reading(QWidget* view) {
                   .arg(cell->rowHeaderCells().size())
                   .arg(cell->table() == list);
     }
-    if (QAccessibleActionInterface* act = child->actionInterface()) line += QStringLiteral(" actions ") + act->actionNames().join(u',');
+    if (QAccessibleActionInterface* act = child->actionInterface())
+      line += QStringLiteral(" actions ") + act->actionNames().join(u',');
     if (!child->state().invisible && !child->rect().isEmpty()) {
       const QPoint centre = child->rect().center();
       line += QStringLiteral(" at its centre ") + Name(list->childAt(centre.x(), centre.y()));
@@ -187,7 +196,8 @@ TEST_F(TreeListAccessTest, ReadsAsQtsTreeView) {
     show();
     const QStringList read = ReadingFocused(ours);
     EXPECT_EQ(read.join(u'\n').toStdString(), ReadingFocused(qts).join(u'\n').toStdString());
-    const QString radio = QStringLiteral("row 2 [%1] ").arg(c.columns > 1 ? QStringLiteral("radio|5") : QStringLiteral("radio"));
+    const QString radio =
+        QStringLiteral("row 2 [%1] ").arg(c.columns > 1 ? QStringLiteral("radio|5") : QStringLiteral("radio"));
     EXPECT_TRUE(std::any_of(read.begin(), read.end(), [&](const QString& line) { return line.startsWith(radio); }))
         << read.join(u'\n').toStdString();
     // Read twice, the same.
@@ -208,8 +218,7 @@ TEST_F(TreeListAccessTest, OneInterfaceAnEntry) {
   std::vector<QAccessible::Id> ids;
   for (int k = 0; k < children; ++k) ids.push_back(QAccessible::uniqueId(l->child(k)));
   for (int k = 0; k < children; ++k) EXPECT_EQ(QAccessible::uniqueId(l->child(k)), ids[k]) << k;
-  for (int r = 0; r < l->tableInterface()->rowCount(); ++r)
-    EXPECT_EQ(QAccessible::uniqueId(entry(r)), ids[r + 1]) << r;
+  for (int r = 0; r < l->tableInterface()->rowCount(); ++r) EXPECT_EQ(QAccessible::uniqueId(entry(r)), ids[r + 1]) << r;
   EXPECT_EQ(l->focusChild(), l->child(5));  // "new", the current entry
   const QPoint centre = entry(1)->rect().center();
   EXPECT_EQ(l->childAt(centre.x(), centre.y()), entry(1));
@@ -230,7 +239,8 @@ TEST_F(TreeListAccessTest, FreedWhenTheEntriesChangeOrTheListGoes) {
     return out;
   };
   auto gone = [](const std::vector<QAccessible::Id>& old) {
-    return std::all_of(old.begin(), old.end(), [](QAccessible::Id id) { return !QAccessible::accessibleInterface(id); });
+    return std::all_of(old.begin(), old.end(),
+                       [](QAccessible::Id id) { return !QAccessible::accessibleInterface(id); });
   };
   struct Change {
     const char* what;
@@ -238,7 +248,8 @@ TEST_F(TreeListAccessTest, FreedWhenTheEntriesChangeOrTheListGoes) {
     QString row1;  // what row 1 reads afterwards
   };
   const Change changes[] = {
-      {"an entry added before home", [&] { ours->topLevelItem(0)->insertChild(0, new QTreeWidgetItem(QStringList{QStringLiteral("bin")})); },
+      {"an entry added before home",
+       [&] { ours->topLevelItem(0)->insertChild(0, new QTreeWidgetItem(QStringList{QStringLiteral("bin")})); },
        QStringLiteral("bin")},
       {"an entry taken away", [&] { delete ours->topLevelItem(0)->child(0); }, QStringLiteral("home")},
       {"the list filled anew",
@@ -325,7 +336,8 @@ TEST_F(DirectoryListAccess, EntriesFreedWhenTheListFillsAnewAndWhenTheDialogClos
     return std::make_pair(ids, names);
   };
   auto gone = [](const std::vector<QAccessible::Id>& old) {
-    return std::all_of(old.begin(), old.end(), [](QAccessible::Id id) { return !QAccessible::accessibleInterface(id); });
+    return std::all_of(old.begin(), old.end(),
+                       [](QAccessible::Id id) { return !QAccessible::accessibleInterface(id); });
   };
   const auto [first, names] = read();
   ASSERT_TRUE(names.contains(QStringLiteral("tables"))) << names.join(u',').toStdString();
