@@ -15,18 +15,29 @@ namespace {
 
 class TreeListAccessible;
 
-// The header cell above a column (hidden when the list shows no header).
-class HeaderCell : public QAccessibleInterface {
+// A part of the list that has no children of its own and no object: a
+// header cell or an entry's cell.
+class ListPart : public QAccessibleInterface {
  public:
-  HeaderCell(const TreeListAccessible* list, int column) : list_(list), column_(column) {}
+  explicit ListPart(const TreeListAccessible* list) : list_(list) {}
 
-  bool isValid() const override;
   QObject* object() const override { return nullptr; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessibleInterface* parent() const override;
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+ protected:
+  const TreeListAccessible* list_;  // owns this part and outlives it
+};
+
+// The header cell above a column (hidden when the list shows no header).
+class HeaderCell : public ListPart {
+ public:
+  HeaderCell(const TreeListAccessible* list, int column) : ListPart(list), column_(column) {}
+
+  bool isValid() const override;
   QString text(QAccessible::Text t) const override;
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override;
@@ -36,14 +47,13 @@ class HeaderCell : public QAccessibleInterface {
   int column() const { return column_; }
 
  private:
-  const TreeListAccessible* list_;  // owns this cell and outlives it
   int column_;
 };
 
 // One entry, in one column.
-class ItemCell : public QAccessibleInterface, public QAccessibleTableCellInterface, public QAccessibleActionInterface {
+class ItemCell : public ListPart, public QAccessibleTableCellInterface, public QAccessibleActionInterface {
  public:
-  ItemCell(const TreeListAccessible* list, const QModelIndex& index) : list_(list), index_(index) {}
+  ItemCell(const TreeListAccessible* list, const QModelIndex& index) : ListPart(list), index_(index) {}
 
   void* interface_cast(QAccessible::InterfaceType t) override {
     if (t == QAccessible::TableCellInterface) return static_cast<QAccessibleTableCellInterface*>(this);
@@ -51,12 +61,6 @@ class ItemCell : public QAccessibleInterface, public QAccessibleTableCellInterfa
     return nullptr;
   }
   bool isValid() const override;
-  QObject* object() const override { return nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* parent() const override;
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text t) const override;
   void setText(QAccessible::Text, const QString& text) override;
   QRect rect() const override;
@@ -81,7 +85,6 @@ class ItemCell : public QAccessibleInterface, public QAccessibleTableCellInterfa
   const QPersistentModelIndex& index() const { return index_; }
 
  private:
-  const TreeListAccessible* list_;  // owns this cell and outlives it
   QPersistentModelIndex index_;
 };
 
@@ -285,12 +288,13 @@ class TreeListAccessible : public QAccessibleWidget, public QAccessibleTableInte
   QObject watch_;  // the model's signals reach this interface while it lives
 };
 
+QAccessibleInterface* ListPart::parent() const { return const_cast<TreeListAccessible*>(list_); }
+
 // ---- HeaderCell
 
 bool HeaderCell::isValid() const {
   return list_->isValid() && column_ >= 0 && column_ < list_->model()->columnCount(list_->list()->rootIndex());
 }
-QAccessibleInterface* HeaderCell::parent() const { return const_cast<TreeListAccessible*>(list_); }
 QString HeaderCell::text(QAccessible::Text t) const {
   if (!isValid()) return {};
   const QAbstractItemModel* m = list_->model();
@@ -320,7 +324,6 @@ QAccessible::State HeaderCell::state() const {
 // ---- ItemCell
 
 bool ItemCell::isValid() const { return list_->isValid() && index_.isValid(); }
-QAccessibleInterface* ItemCell::parent() const { return const_cast<TreeListAccessible*>(list_); }
 QString ItemCell::text(QAccessible::Text t) const {
   if (!isValid()) return {};
   if (t == QAccessible::Name) {
