@@ -13,9 +13,10 @@
 // screen reader reading a file dialog's directory list left a few hundred
 // bytes held at every load of a dialog.
 //
-// The one difference on purpose: Toggle on an entry selects or clears that
-// entry's row (Qt's takes the entry's row among its siblings for its row in
-// the list, and selects another entry).
+// Two differences on purpose: Toggle on an entry selects or clears that
+// entry's row, and the selected rows are counted as the list's rows are (Qt's
+// Toggle takes the entry's row among its siblings for its row in the list and
+// so selects another entry, and its selected rows are rows among siblings).
 
 // Installs the interface for every TreeList, once (each TreeList's
 // constructor calls it, so no list exists without it).
