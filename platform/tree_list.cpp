@@ -1,5 +1,5 @@
 #include "platform/tree_list.h"
 
-#include "platform/tree_list_access.h"
+#include "platform/item_view_access.h"
 
-TreeList::TreeList(QWidget* parent) : QTreeWidget(parent) { InstallTreeListAccess(); }
+TreeList::TreeList(QWidget* parent) : QTreeWidget(parent) { InstallItemViewAccess(); }

@@ -1,6 +1,6 @@
 #pragma once
 // A list of entries laid out as a tree (the file dialogs' directory list),
-// whose accessible interface (tree_list_access.h) gives each entry one
+// whose accessible interface (item_view_access.h) gives each entry one
 // interface, kept while the entries stay as they are.
 #include <QTreeWidget>
 

@@ -19,7 +19,8 @@
 // window has opened and at the end of every cycle it reads every window's
 // accessible tree from the application's root, as a screen reader does
 // (every element's role, state, name, description, value and text, a
-// table's every cell), through Qt's accessibility interfaces (no bus needed).
+// table's every cell with its headers, each named by its id), through Qt's
+// accessibility interfaces (no bus needed).
 // --no-pixmap-cache sets Qt's pixmap cache (which keeps the scaled icons of
 // every new window frame, up to its limit of 10 MB) to nothing, so the
 // figures show what else is kept. --every N prints the figures every N
@@ -104,21 +105,29 @@ class PressingEnter : public Prompt {
 
 // A screen reader reading every window: from the application's root, each
 // element's role, state, name, description, value and text, its children,
-// and of a table every cell. Returns the number of elements read.
-long ReadTree(QAccessibleInterface* i, int depth = 0) {
-  if (!i || !i->isValid() || depth > 64) return 0;
-  long read = 1;
+// and of a table every cell with its column and row headers. Each element is
+// named by its id, as a screen reader's bus names it (which hands an element
+// that nothing owns yet to Qt's cache). Returns the number of elements read.
+long ReadElement(QAccessibleInterface* i) {
+  (void)QAccessible::uniqueId(i);
   (void)i->role();
   (void)i->state();
   for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value}) (void)i->text(t);
+  return 1;
+}
+long ReadTree(QAccessibleInterface* i, int depth = 0) {
+  if (!i || !i->isValid() || depth > 64) return 0;
+  long read = ReadElement(i);
   if (QAccessibleTextInterface* text = i->textInterface()) (void)text->text(0, text->characterCount());
   if (QAccessibleTableInterface* table = i->tableInterface()) {
     for (int r = 0; r < table->rowCount(); ++r)
       for (int c = 0; c < table->columnCount(); ++c)
         if (QAccessibleInterface* cell = table->cellAt(r, c)) {
-          (void)cell->text(QAccessible::Name);
-          (void)cell->text(QAccessible::Value);
-          ++read;
+          read += ReadElement(cell);
+          if (QAccessibleTableCellInterface* place = cell->tableCellInterface()) {
+            for (QAccessibleInterface* h : place->columnHeaderCells()) read += ReadElement(h);
+            for (QAccessibleInterface* h : place->rowHeaderCells()) read += ReadElement(h);
+          }
         }
   }
   const int children = i->childCount();

@@ -1,14 +1,18 @@
-// What assistive technology reads of a TreeList (the file dialogs' directory
-// list) and what it keeps: Qt's own tree view reading, but one interface for
-// each entry, freed when the entries change or the list goes.
+// What assistive technology reads of the item views, a TreeList (the file
+// dialogs' directory list) and a Grid (the channel grid), and what it keeps:
+// Qt's own reading, but one interface for each part, freed when the rows
+// change or the view goes.
 #include "file_dialog_fixture.h"
+#include "platform/grid.h"
 #include "platform/tree_list.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -27,10 +31,11 @@ QString StateText(const QAccessible::State& s) {
   if (s.bit) on << QStringLiteral(#bit);
   STATE_BIT(disabled)
   STATE_BIT(selected)
-  STATE_BIT(focusable) STATE_BIT(focused) STATE_BIT(checkable) STATE_BIT(checked) STATE_BIT(readOnly)
-      STATE_BIT(expanded) STATE_BIT(collapsed) STATE_BIT(expandable) STATE_BIT(invisible) STATE_BIT(offscreen)
-          STATE_BIT(sizeable) STATE_BIT(movable) STATE_BIT(selectable) STATE_BIT(multiSelectable)
-              STATE_BIT(extSelectable) STATE_BIT(active) STATE_BIT(editable)
+  STATE_BIT(focusable)
+  STATE_BIT(focused) STATE_BIT(checkable) STATE_BIT(checked) STATE_BIT(readOnly) STATE_BIT(expanded)
+      STATE_BIT(collapsed) STATE_BIT(expandable) STATE_BIT(invisible) STATE_BIT(offscreen) STATE_BIT(sizeable)
+          STATE_BIT(movable) STATE_BIT(selectable) STATE_BIT(multiSelectable) STATE_BIT(extSelectable) STATE_BIT(active)
+              STATE_BIT(editable)
 #undef STATE_BIT
                   return on.join(u',');
 }
@@ -94,16 +99,23 @@ QStringList Reading(QWidget* view) {
             .arg(list->indexOfChild(child))
             .arg(child->parent() == list);
     if (QAccessibleTableCellInterface* cell = child->tableCellInterface()) {
-      QStringList headers;
-      for (QAccessibleInterface* h : cell->columnHeaderCells()) headers << Name(h);
+      // Each header named by its id, as a screen reader's bus names it (which
+      // also hands a header that nothing owns yet to Qt's cache).
+      auto names = [](const QList<QAccessibleInterface*>& headers) {
+        QStringList said;
+        for (QAccessibleInterface* h : headers) {
+          (void)QAccessible::uniqueId(h);
+          said << Name(h);
+        }
+        return said.join(u'|');
+      };
       line += QStringLiteral(" cell %1,%2 extent %3x%4 selected %5 headers %6 row headers %7 table %8")
                   .arg(cell->rowIndex())
                   .arg(cell->columnIndex())
                   .arg(cell->rowExtent())
                   .arg(cell->columnExtent())
                   .arg(cell->isSelected())
-                  .arg(headers.join(u'|'))
-                  .arg(cell->rowHeaderCells().size())
+                  .arg(names(cell->columnHeaderCells()), names(cell->rowHeaderCells()))
                   .arg(cell->table() == list);
     }
     if (QAccessibleActionInterface* act = child->actionInterface())
@@ -115,6 +127,12 @@ QStringList Reading(QWidget* view) {
     out << line;
   }
   return out;
+}
+
+// A view read while it has the focus.
+QStringList ReadingFocused(QWidget* view) {
+  view->setFocus();
+  return QTest::qWaitFor([view] { return view->hasFocus(); }) ? Reading(view) : QStringList{"<no focus>"};
 }
 
 // Two lists with the same entries: "/" > "home" > "radio" (expanded, two
@@ -144,6 +162,26 @@ void Fill(QTreeWidget* t, int columns, bool header) {
   t->setCurrentItem(radio->child(1));
 }
 
+// A QTableWidget that shows what a grid shows, as a grid is set up: for
+// reading Qt's own table interface beside the grid's.
+void Twin(const Grid& g, QTableWidget* t) {
+  t->setColumnCount(g.Cols());
+  t->setRowCount(g.Rows() - 1);
+  t->setSelectionMode(g.selectionMode());
+  t->setSelectionBehavior(g.selectionBehavior());
+  t->setEditTriggers(g.editTriggers());
+  t->verticalHeader()->setVisible(g.verticalHeader()->isVisible());
+  t->verticalHeader()->setMinimumSectionSize(1);
+  t->verticalHeader()->setDefaultSectionSize(g.verticalHeader()->defaultSectionSize());
+  t->horizontalHeader()->setMinimumSectionSize(1);
+  for (int c = 0; c < g.Cols(); ++c) {
+    t->setHorizontalHeaderItem(c, g.horizontalHeaderItem(c)->clone());
+    t->setColumnWidth(c, g.columnWidth(c));
+    for (int r = 0; r + 1 < g.Rows(); ++r) t->setItem(r, c, g.item(r, c)->clone());
+  }
+  t->setCurrentCell(g.Row() - 1, g.Col());
+}
+
 class TreeListAccessTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -156,11 +194,6 @@ class TreeListAccessTest : public ::testing::Test {
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  }
-  // Each list read while it has the focus.
-  static QStringList ReadingFocused(QWidget* view) {
-    view->setFocus();
-    return QTest::qWaitFor([view] { return view->hasFocus(); }) ? Reading(view) : QStringList{"<no focus>"};
   }
   QAccessibleInterface* list() const { return QAccessible::queryAccessibleInterface(ours); }
   // The entry shown in `row` of the list, column 0.
@@ -356,4 +389,82 @@ TEST_F(DirectoryListAccess, EntriesFreedWhenTheListFillsAnewAndWhenTheDialogClos
   settle();
   ASSERT_FALSE(loaded(Kind::Save));
   EXPECT_TRUE(gone(second));
+}
+
+// A grid with four channels, a column left aligned and one right aligned,
+// beside a Qt table that shows the same.
+class GridAccessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto* layout = new QHBoxLayout(&window);
+    layout->addWidget(grid = new Grid);
+    layout->addWidget(qts = new QTableWidget);
+    grid->setFormatString(QStringLiteral("^Channel|<Name|>RX Frequency"));
+    grid->setRows(5);
+    for (int r = 1; r < 5; ++r) {
+      grid->setTextMatrix(r, 0, QString::number(r));
+      grid->setTextMatrix(r, 1, QStringLiteral("CH%1").arg(r));
+      grid->setTextMatrix(r, 2, QStringLiteral("15%1.5").arg(r));
+    }
+    grid->setRow(3);
+    grid->setCol(1);
+    Twin(*grid, qts);
+    window.resize(700, 300);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+  QAccessibleInterface* table() const { return QAccessible::queryAccessibleInterface(grid); }
+  QAccessibleInterface* cellAt(int row, int column) const { return table()->tableInterface()->cellAt(row, column); }
+
+  QWidget window;
+  Grid* grid = nullptr;
+  QTableWidget* qts = nullptr;
+};
+
+// A screen reader reads the grid as it reads Qt's own table: the corner, the
+// column headers, then each row's (hidden) header and its cells, each with
+// its text, state, place, row, column and headers, the current cell focused.
+TEST_F(GridAccessTest, ReadsAsQtsTable) {
+  const QStringList read = ReadingFocused(grid);
+  EXPECT_EQ(read.join(u'\n').toStdString(), ReadingFocused(qts).join(u'\n').toStdString());
+  EXPECT_TRUE(read.contains(QStringLiteral("row 2 [3|CH3|153.5] selected 0 description 3")))
+      << read.join(u'\n').toStdString();
+  EXPECT_EQ(ReadingFocused(grid), read);
+}
+
+// A cell's column and row headers are the grid's own header interfaces, the
+// same each time a screen reader asks, and so are the cells; editing a
+// cell's text keeps them. Qt's own table makes new header interfaces at
+// every question, which a screen reader's bus keeps until the program ends.
+// When the rows are laid anew (the channel window's rebuild) they are all
+// freed.
+TEST_F(GridAccessTest, HeadersAndCellsKeptUntilTheRowsChange) {
+  QAccessibleInterface* cell = cellAt(1, 2);
+  ASSERT_TRUE(cell);
+  auto columnHeader = [&] { return cell->tableCellInterface()->columnHeaderCells(); };
+  auto rowHeader = [&] { return cell->tableCellInterface()->rowHeaderCells(); };
+  ASSERT_EQ(columnHeader().size(), 1);
+  ASSERT_EQ(rowHeader().size(), 1);
+  EXPECT_EQ(columnHeader().front(), columnHeader().front());
+  EXPECT_EQ(rowHeader().front(), rowHeader().front());
+  // The corner, the three column headers; then row 1's header.
+  EXPECT_EQ(columnHeader().front(), table()->child(3));
+  EXPECT_EQ(rowHeader().front(), table()->child(8));
+  EXPECT_EQ(Name(columnHeader().front()), QStringLiteral("RX Frequency"));
+  EXPECT_EQ(cellAt(1, 2), cell);
+  EXPECT_EQ(table()->child(11), cell);
+
+  QAccessibleInterface* name = cellAt(1, 1);
+  grid->setTextMatrix(2, 1, QStringLiteral("NEW"));
+  EXPECT_EQ(cellAt(1, 1), name);
+  EXPECT_EQ(Name(name), QStringLiteral("NEW"));
+
+  std::vector<QAccessible::Id> kept;
+  for (int k = 0; k < table()->childCount(); ++k) kept.push_back(QAccessible::uniqueId(table()->child(k)));
+  grid->setRows(3);
+  EXPECT_TRUE(
+      std::none_of(kept.begin(), kept.end(), [](QAccessible::Id id) { return QAccessible::accessibleInterface(id); }));
+  EXPECT_EQ(table()->tableInterface()->rowCount(), 2);
+  EXPECT_EQ(Name(cellAt(1, 1)), QStringLiteral("NEW"));
 }
