@@ -32,9 +32,10 @@ QString StateText(const QAccessible::State& s) {
   STATE_BIT(disabled)
   STATE_BIT(selected)
   STATE_BIT(focusable)
-  STATE_BIT(focused) STATE_BIT(checkable) STATE_BIT(checked) STATE_BIT(readOnly) STATE_BIT(expanded)
-      STATE_BIT(collapsed) STATE_BIT(expandable) STATE_BIT(invisible) STATE_BIT(offscreen) STATE_BIT(sizeable)
-          STATE_BIT(movable) STATE_BIT(selectable) STATE_BIT(multiSelectable) STATE_BIT(extSelectable) STATE_BIT(active)
+  STATE_BIT(focused)
+  STATE_BIT(checkable) STATE_BIT(checked) STATE_BIT(readOnly) STATE_BIT(expanded) STATE_BIT(collapsed)
+      STATE_BIT(expandable) STATE_BIT(invisible) STATE_BIT(offscreen) STATE_BIT(sizeable) STATE_BIT(movable)
+          STATE_BIT(selectable) STATE_BIT(multiSelectable) STATE_BIT(extSelectable) STATE_BIT(active)
               STATE_BIT(editable)
 #undef STATE_BIT
                   return on.join(u',');
@@ -182,19 +183,30 @@ void Twin(const Grid& g, QTableWidget* t) {
   t->setCurrentCell(g.Row() - 1, g.Col());
 }
 
-class TreeListAccessTest : public ::testing::Test {
+// The program's view and Qt's own beside it, in one window.
+template <class Ours, class Qts>
+class SideBySide : public ::testing::Test {
  protected:
-  void SetUp() override {
+  SideBySide() {
     auto* layout = new QHBoxLayout(&window);
-    layout->addWidget(ours = new TreeList);
-    layout->addWidget(qts = new QTreeWidget);
-    window.resize(600, 300);
+    layout->addWidget(ours = new Ours);
+    layout->addWidget(qts = new Qts);
+    window.resize(700, 300);
   }
+  // Shown and active.
   void show() {
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   }
+
+  QWidget window;
+  Ours* ours = nullptr;
+  Qts* qts = nullptr;
+};
+
+class TreeListAccessTest : public SideBySide<TreeList, QTreeWidget> {
+ protected:
   QAccessibleInterface* list() const { return QAccessible::queryAccessibleInterface(ours); }
   // The entry shown in `row` of the list, column 0.
   QAccessibleInterface* entry(int row) const { return list()->tableInterface()->cellAt(row, 0); }
@@ -203,10 +215,6 @@ class TreeListAccessTest : public ::testing::Test {
     for (const QTreeWidgetItem* item : ours->selectedItems()) out << item->text(0);
     return out;
   }
-
-  QWidget window;
-  TreeList* ours = nullptr;
-  QTreeWidget* qts = nullptr;
 };
 
 }  // namespace
@@ -393,44 +401,34 @@ TEST_F(DirectoryListAccess, EntriesFreedWhenTheListFillsAnewAndWhenTheDialogClos
 
 // A grid with four channels, a column left aligned and one right aligned,
 // beside a Qt table that shows the same.
-class GridAccessTest : public ::testing::Test {
+class GridAccessTest : public SideBySide<Grid, QTableWidget> {
  protected:
   void SetUp() override {
-    auto* layout = new QHBoxLayout(&window);
-    layout->addWidget(grid = new Grid);
-    layout->addWidget(qts = new QTableWidget);
-    grid->setFormatString(QStringLiteral("^Channel|<Name|>RX Frequency"));
-    grid->setRows(5);
+    ours->setFormatString(QStringLiteral("^Channel|<Name|>RX Frequency"));
+    ours->setRows(5);
     for (int r = 1; r < 5; ++r) {
-      grid->setTextMatrix(r, 0, QString::number(r));
-      grid->setTextMatrix(r, 1, QStringLiteral("CH%1").arg(r));
-      grid->setTextMatrix(r, 2, QStringLiteral("15%1.5").arg(r));
+      ours->setTextMatrix(r, 0, QString::number(r));
+      ours->setTextMatrix(r, 1, QStringLiteral("CH%1").arg(r));
+      ours->setTextMatrix(r, 2, QStringLiteral("15%1.5").arg(r));
     }
-    grid->setRow(3);
-    grid->setCol(1);
-    Twin(*grid, qts);
-    window.resize(700, 300);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ours->setRow(3);
+    ours->setCol(1);
+    Twin(*ours, qts);
+    show();
   }
-  QAccessibleInterface* table() const { return QAccessible::queryAccessibleInterface(grid); }
+  QAccessibleInterface* table() const { return QAccessible::queryAccessibleInterface(ours); }
   QAccessibleInterface* cellAt(int row, int column) const { return table()->tableInterface()->cellAt(row, column); }
-
-  QWidget window;
-  Grid* grid = nullptr;
-  QTableWidget* qts = nullptr;
 };
 
 // A screen reader reads the grid as it reads Qt's own table: the corner, the
 // column headers, then each row's (hidden) header and its cells, each with
 // its text, state, place, row, column and headers, the current cell focused.
 TEST_F(GridAccessTest, ReadsAsQtsTable) {
-  const QStringList read = ReadingFocused(grid);
+  const QStringList read = ReadingFocused(ours);
   EXPECT_EQ(read.join(u'\n').toStdString(), ReadingFocused(qts).join(u'\n').toStdString());
   EXPECT_TRUE(read.contains(QStringLiteral("row 2 [3|CH3|153.5] selected 0 description 3")))
       << read.join(u'\n').toStdString();
-  EXPECT_EQ(ReadingFocused(grid), read);
+  EXPECT_EQ(ReadingFocused(ours), read);
 }
 
 // A cell's column and row headers are the grid's own header interfaces, the
@@ -456,13 +454,13 @@ TEST_F(GridAccessTest, HeadersAndCellsKeptUntilTheRowsChange) {
   EXPECT_EQ(table()->child(11), cell);
 
   QAccessibleInterface* name = cellAt(1, 1);
-  grid->setTextMatrix(2, 1, QStringLiteral("NEW"));
+  ours->setTextMatrix(2, 1, QStringLiteral("NEW"));
   EXPECT_EQ(cellAt(1, 1), name);
   EXPECT_EQ(Name(name), QStringLiteral("NEW"));
 
   std::vector<QAccessible::Id> kept;
   for (int k = 0; k < table()->childCount(); ++k) kept.push_back(QAccessible::uniqueId(table()->child(k)));
-  grid->setRows(3);
+  ours->setRows(3);
   EXPECT_TRUE(
       std::none_of(kept.begin(), kept.end(), [](QAccessible::Id id) { return QAccessible::accessibleInterface(id); }));
   EXPECT_EQ(table()->tableInterface()->rowCount(), 2);
