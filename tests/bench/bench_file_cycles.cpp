@@ -8,7 +8,8 @@
 // growth per cycle. No target: a figure to watch; it exits with 0.
 //
 //   QT_QPA_PLATFORM=offscreen build/default/tests/bench/bench_file_cycles [cycles]
-//       [--windows | --windows-only] [--reader] [--no-pixmap-cache] [--every N] [--hold]
+//       [--windows | --windows-only] [--reader] [--no-pixmap-cache | --pixmap-cache-kb N]
+//       [--every N] [--hold]
 //
 // cycles: 1000 unless given. --windows makes every cycle begin with the
 // editors, as a user works: the options window opened from the Edit menu, a
@@ -22,11 +23,13 @@
 // table's every cell with its headers, each named by its id), through Qt's
 // accessibility interfaces (no bus needed).
 // --no-pixmap-cache sets Qt's pixmap cache (which keeps the scaled icons of
-// every new window frame, up to its limit of 10 MB) to nothing, so the
-// figures show what else is kept. --every N prints the figures every N
-// cycles too, to show where a growth levels off. --hold ends the program without taking the
-// windows down, so a heap profiler (heaptrack) lists what the cycles left
-// held as "leaked"; comparing two runs of different lengths shows what grows.
+// every new window frame, up to its limit of 10 MB of pixmaps) to nothing, so
+// the figures show what else is kept; --pixmap-cache-kb N sets its limit to N
+// kB instead, to show that what it keeps stops growing at its limit. --every
+// N prints the figures every N cycles too, to show where a growth levels
+// off. --hold ends the program without taking the windows down, so a heap
+// profiler (heaptrack) lists what the cycles left held as "leaked";
+// comparing two runs of different lengths shows what grows.
 #include "bench_program.h"
 #include "channels/ui/frm_chann.h"
 #include "image/ui/Form_open_chann.h"
@@ -225,6 +228,8 @@ int main(int argc, char** argv) {
       hold = true;
     else if (arg == "--no-pixmap-cache")
       QPixmapCache::setCacheLimit(0);
+    else if (arg == "--pixmap-cache-kb" && i + 1 < argc)
+      QPixmapCache::setCacheLimit(std::max(0, std::atoi(argv[++i])));
     else if (arg == "--windows")
       windows = true;
     else if (arg == "--windows-only")
