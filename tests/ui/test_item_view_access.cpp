@@ -34,9 +34,10 @@ QString StateText(const QAccessible::State& s) {
   STATE_BIT(focusable)
   STATE_BIT(focused)
   STATE_BIT(checkable)
-  STATE_BIT(checked) STATE_BIT(readOnly) STATE_BIT(expanded) STATE_BIT(collapsed) STATE_BIT(expandable)
-      STATE_BIT(invisible) STATE_BIT(offscreen) STATE_BIT(sizeable) STATE_BIT(movable) STATE_BIT(selectable)
-          STATE_BIT(multiSelectable) STATE_BIT(extSelectable) STATE_BIT(active) STATE_BIT(editable)
+  STATE_BIT(checked)
+  STATE_BIT(readOnly) STATE_BIT(expanded) STATE_BIT(collapsed) STATE_BIT(expandable) STATE_BIT(invisible)
+      STATE_BIT(offscreen) STATE_BIT(sizeable) STATE_BIT(movable) STATE_BIT(selectable) STATE_BIT(multiSelectable)
+          STATE_BIT(extSelectable) STATE_BIT(active) STATE_BIT(editable)
 #undef STATE_BIT
               return on.join(u',');
 }
