@@ -132,7 +132,7 @@ class WindowHost : public QObject {
   QPointer<RadioWindow> active_;  // the MDI child that is active now
   // The icon on every MDI frame's title bar: one icon, so that Qt's pixmap
   // cache keeps its drawn pixmap once (a frame left to itself makes its own
-  // copy of the style's icon, and every new frame added an entry, whose key
-  // the cache kept even past its limit).
+  // copy of the style's icon, and every new frame added about 2 kB to the
+  // cache, which its limit did not bound).
   QIcon frameIcon_;
 };
