@@ -21,25 +21,28 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace {
 
 QString StateText(const QAccessible::State& s) {
+  const std::pair<const char*, bool> bits[] = {
+      {"disabled", s.disabled},           {"selected", s.selected},
+      {"focusable", s.focusable},         {"focused", s.focused},
+      {"checkable", s.checkable},         {"checked", s.checked},
+      {"readOnly", s.readOnly},           {"expanded", s.expanded},
+      {"collapsed", s.collapsed},         {"expandable", s.expandable},
+      {"invisible", s.invisible},         {"offscreen", s.offscreen},
+      {"sizeable", s.sizeable},           {"movable", s.movable},
+      {"selectable", s.selectable},       {"multiSelectable", s.multiSelectable},
+      {"extSelectable", s.extSelectable}, {"active", s.active},
+      {"editable", s.editable},
+  };
   QStringList on;
-#define STATE_BIT(bit) \
-  if (s.bit) on << QStringLiteral(#bit);
-  STATE_BIT(disabled)
-  STATE_BIT(selected)
-  STATE_BIT(focusable)
-  STATE_BIT(focused)
-  STATE_BIT(checkable)
-  STATE_BIT(checked)
-  STATE_BIT(readOnly) STATE_BIT(expanded) STATE_BIT(collapsed) STATE_BIT(expandable) STATE_BIT(invisible)
-      STATE_BIT(offscreen) STATE_BIT(sizeable) STATE_BIT(movable) STATE_BIT(selectable) STATE_BIT(multiSelectable)
-          STATE_BIT(extSelectable) STATE_BIT(active) STATE_BIT(editable)
-#undef STATE_BIT
-              return on.join(u',');
+  for (const auto& [name, set] : bits)
+    if (set) on << QString::fromLatin1(name);
+  return on.join(u',');
 }
 
 QString Name(QAccessibleInterface* i) { return i ? i->text(QAccessible::Name) : QStringLiteral("<none>"); }
