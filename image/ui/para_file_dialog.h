@@ -13,6 +13,7 @@
 // here changes the process's current directory.
 #include "image/para_file.h"
 #include "platform/radio_window.h"
+#include "platform/tree_list.h"
 #include "state/ui/app_context.h"
 
 #include <span>
@@ -22,7 +23,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QTreeWidget;
 class QTreeWidgetItem;
 
 struct ParaFileLayout {
@@ -92,7 +92,7 @@ class ParaFileDialog : public RadioWindow {
 
   QLabel* Label_drive = nullptr;
   QComboBox* Drive1 = nullptr;
-  QTreeWidget* Dir1 = nullptr;
+  TreeList* Dir1 = nullptr;
   QListWidget* File1 = nullptr;
   QLabel* Label_name = nullptr;
   QLineEdit* Text1 = nullptr;
@@ -105,7 +105,6 @@ class ParaFileDialog : public RadioWindow {
   void selectDrive(const QString& root);
   void setDir1Path(const QString& path);
   void fillDirs();
-  void markCurrentDir(QTreeWidgetItem* current);
   void fillFiles();
   // Loads or saves File_path; returns the user's message when it failed.
   QString transferFile() const;
