@@ -78,8 +78,8 @@ inline constexpr Message Msg_refused{{"Old PassWord Error, Writeing Stop", "原�
 inline constexpr Message Msg_success{{"PassWord Modify Success ! ", "密码修改成功 "}, kPromptTitleCapital};
 
 // The dialog's captions.
-inline constexpr Text kDialogTitle{"Modify PassWord", "修改密码"};
 inline constexpr Caption kCaptions[] = {
+    {"Form_Write_PassWord", {"Modify PassWord", "修改密码"}},
     {"Label_old_PassWord", {"Old PassWord", "原密码"}},
     {"Label_New_Password_1", {"New PassWord", "新密码"}},
     {"Label_New_PassWord_2", {"Confirm PassWord", "确认新密码"}},

@@ -7,16 +7,19 @@
 
 #include <QString>
 
-// Captions of a dialog: the window and its three buttons.
-struct TransferCaptions {
-  Text window, start, cancel, help;
+// Captions of each dialog: the window and its three buttons.
+inline constexpr Caption Read_captions[] = {
+    {"Form_Comm_Read", {"Read Data From Radio", "从对讲机读取数据"}},
+    {"Command_read", {"Read", "读取"}},
+    {"Command_Cancel", {"Cancel", "取消"}},
+    {"Command_Help", {"Help", "帮助"}},
 };
-// "Read Data From Radio": Read, Cancel, Help.
-inline constexpr TransferCaptions Read_captions{
-    {"Read Data From Radio", "从对讲机读取数据"}, {"Read", "读取"}, {"Cancel", "取消"}, {"Help", "帮助"}};
-// "Write Data to Radio": Write, Cancel, Help.
-inline constexpr TransferCaptions Write_captions{
-    {"Write Data to Radio", "写数据到对讲机"}, {"Write", "写入"}, {"Cancel", "取消"}, {"Help", "帮助"}};
+inline constexpr Caption Write_captions[] = {
+    {"Form_Comm_Write", {"Write Data to Radio", "写数据到对讲机"}},
+    {"Command_Write", {"Write", "写入"}},
+    {"Command_Cancel", {"Cancel", "取消"}},
+    {"Command_Help", {"Help", "帮助"}},
+};
 
 // The progress label.
 inline constexpr Text Text_connecting{"Connecting with transceiver. ", "正在与对讲机联络 ！"};

@@ -1,5 +1,7 @@
 #include "platform/grid.h"
 
+#include "platform/item_view_access.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,6 +13,7 @@ constexpr int kColumnPadding = 3;  // pixels beside the header text
 }  // namespace
 
 Grid::Grid(QWidget* parent) : QTableWidget(parent) {
+  InstallItemViewAccess();
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setTabKeyNavigation(false);
   setAutoScroll(false);

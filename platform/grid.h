@@ -16,7 +16,9 @@
 //   left mouse button acts on cells;
 // - a click on a cell (left button down and up on the same cell) raises the
 //   click event after the move, once the cell is in full view; scrolling
-//   raises the scroll event.
+//   raises the scroll event;
+// - assistive technology reads it as Qt's table, each cell and header through
+//   one interface kept while the rows stay as they are (item_view_access.h).
 #include <QTableWidget>
 
 #include <functional>

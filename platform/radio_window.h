@@ -6,7 +6,8 @@
 // top-level windows over the main window.
 //
 // A window's controls are members whose objectName is the control's name
-// (MSF_Chann, Command_read); its event handlers are methods named
+// (MSF_Chann, Command_read), made from the window's layout table
+// (platform/window_layout.h); its event handlers are methods named
 // control_event (Command_read_Click). Its geometry is in twips, converted to
 // pixels only in platform/core/twips.h.
 #include "platform/core/handler_scope.h"
@@ -14,6 +15,7 @@
 #include "platform/core/twips.h"
 #include "platform/text_fit.h"
 #include "platform/window_context.h"
+#include "platform/window_layout.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -64,16 +66,26 @@ class RadioWindow : public QWidget, public HandlerOwner {
   // Places the window centred in the main window's client area, `rise`
   // twips above the centre (small dialogs rise 500 twips).
   void centreInMain(double rise = 0);
-  // Places a control of this window, in twips from the window's top left corner.
+  // Places a control of this window, in twips from its parent's top left corner.
   void place(QWidget* control, double left, double top, double width, double height);
   void place(QWidget* control, const TwipsRect& r) { place(control, r.left, r.top, r.width, r.height); }
+  // Makes the window's controls from its layout table (platform/window_layout.h),
+  // in the table's order, which is the tab order, each at its design place;
+  // the table's font first. The constructor's first step after the captions.
+  void Make_controls(const WindowLayout& layout);
+  // Places the table's controls again: each at its design place, the
+  // window's own controls (not those of its frames) moved by `left` and `top`
+  // twips; and those placed from the window's size, from its size now. The
+  // load's step once it has sized the window.
+  void Place_controls(double left = 0, double top = 0);
   // After FitTexts() over this window: widens the window by what the fit
   // moved past its right edge, keeping `margin` twips beside the controls,
   // and by no more than the fit added (what the design already puts beyond a
   // small window's edge stays cut off). True when the window was widened.
   bool widenFor(const FitResult& fit, double margin);
   // Makes a control of this window under its name, as a child of `parent`
-  // (a frame of the window; by default the window itself).
+  // (a frame of the window; by default the window itself). The program's
+  // windows make theirs from their layout tables (Make_controls).
   template <class W>
   W* Control(const QString& name, QWidget* parent = nullptr) {
     auto* w = new W(parent ? parent : this);
@@ -191,6 +203,14 @@ class RadioWindow : public QWidget, public HandlerOwner {
   int showingView_ = 0;  // ShowingView scopes held
   int handlers_ = 0;     // handlers of the window on the stack
   std::vector<std::span<const Caption>> captions_;
+  // The controls made from the layout table, with their rows and members.
+  struct Laid {
+    const layout::Row* row;
+    int member;
+    QWidget* control;
+  };
+  std::vector<Laid> laid_;
+  QWidget* Laid_control(const char* name, int member) const;
   // When the window's text boxes and lists get and lose the focus.
   FocusRules* focusRules_;
 };

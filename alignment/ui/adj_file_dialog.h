@@ -7,7 +7,7 @@
 #include "image/ui/para_file_dialog.h"
 
 // Client area 6195 x 5145 twips, at its design position; the directory list
-// first in the tab order.
+// first in the tab order (adj_file_dialog_layout.cpp).
 extern const ParaFileLayout kAdjFileLayout;
 constexpr char kAdjFilePattern[] = "*.adj";
 constexpr Text kAdjPromptTitle{"Operate prompt", "操作提示"};

@@ -45,6 +45,8 @@ class frm_Adj_Txp : public RadioWindow, public TransferView {
   Q_OBJECT
  public:
   explicit frm_Adj_Txp(AppContext& ctx);
+  // Its controls, where they stand and their tab order (frm_Adj_Txp_layout.cpp).
+  static const WindowLayout kLayout;
   // The program's context: the session (ctx.st), the image's owner (ctx.image), the host, ...
   AppContext& ctx;
   ~frm_Adj_Txp() override;

@@ -6,14 +6,11 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -29,52 +26,11 @@ constexpr Caption kCaptions[] = {
 Form_type::Form_type(AppContext& c) : RadioWindow(c), ctx(c) {
   setObjectName(QStringLiteral("Form_type"));
   Captions(kCaptions);
-  auto* outer = new QVBoxLayout(this);
-
-  Frame1 = new QFrame(this);
-  Frame1->setObjectName(QStringLiteral("Frame1"));
+  Make_controls(kLayout);
   Frame1->setFrameShape(QFrame::StyledPanel);
-  auto* grid = new QGridLayout(Frame1);
-  Label1 = new QLabel(Frame1);
-  Label1->setObjectName(QStringLiteral("Label1"));
   // A list without an edit field: nothing can be typed or pasted into it.
-  Combo_type = new QComboBox(Frame1);
-  Combo_type->setObjectName(QStringLiteral("Combo_type"));
   Combo_type->setEditable(false);
   Combo_type->installEventFilter(this);
-  Label_VHF = new QLabel(Frame1);
-  Label_VHF->setObjectName(QStringLiteral("Label_VHF"));
-  Text_VHF = new QLineEdit(Frame1);
-  Text_VHF->setObjectName(QStringLiteral("Text_VHF"));
-  Text_VHF->setEnabled(false);
-  Label_UHF = new QLabel(Frame1);
-  Label_UHF->setObjectName(QStringLiteral("Label_UHF"));
-  Text_UHF = new QLineEdit(Frame1);
-  Text_UHF->setObjectName(QStringLiteral("Text_UHF"));
-  Text_UHF->setEnabled(false);
-  // The list and the two range boxes are named by their labels.
-  Label1->setBuddy(Combo_type);
-  Label_VHF->setBuddy(Text_VHF);
-  Label_UHF->setBuddy(Text_UHF);
-  grid->addWidget(Label1, 0, 0);
-  grid->addWidget(Combo_type, 0, 1);
-  grid->addWidget(Label_VHF, 1, 0);
-  grid->addWidget(Text_VHF, 1, 1);
-  grid->addWidget(Label_UHF, 2, 0);
-  grid->addWidget(Text_UHF, 2, 1);
-  outer->addWidget(Frame1);
-
-  auto* buttons = new QHBoxLayout;
-  Command_enter = new QPushButton(this);
-  Command_enter->setObjectName(QStringLiteral("Command_enter"));
-  Command_Cancel = new QPushButton(this);
-  Command_Cancel->setObjectName(QStringLiteral("Command_Cancel"));
-  buttons->addStretch();
-  buttons->addWidget(Command_enter);
-  buttons->addStretch();
-  buttons->addWidget(Command_Cancel);
-  buttons->addStretch();
-  outer->addLayout(buttons);
 
   connect(Combo_type, &QComboBox::currentIndexChanged, this, On(&Form_type::Combo_type_Click));
   connect(Command_enter, &QPushButton::clicked, this, On(&Form_type::Command_enter_Click));

@@ -14,6 +14,8 @@ class Form_type : public RadioWindow {
   Q_OBJECT
  public:
   explicit Form_type(AppContext& ctx);
+  // Its controls, where they stand and their tab order (Form_type_layout.cpp).
+  static const WindowLayout kLayout;
   // The program's context: the session (ctx.st), the image's owner (ctx.image), the host, ...
   AppContext& ctx;
 

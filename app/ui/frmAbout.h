@@ -12,6 +12,8 @@ class frmAbout : public RadioWindow {
   Q_OBJECT
  public:
   explicit frmAbout(AppContext& ctx);
+  // Its controls, where they stand and their tab order (frmAbout_layout.cpp).
+  static const WindowLayout kLayout;
   // The program's context: the session (ctx.st), the image's owner (ctx.image), the host, ...
   AppContext& ctx;
 

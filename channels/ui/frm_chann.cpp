@@ -14,7 +14,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -41,13 +40,6 @@ constexpr Caption kCaptions[] = {
     {"Command_close", {"Close", "关 闭"}},
 };
 
-// Design positions, twips.
-constexpr double kGridLeft = 120, kGridTop = 0, kGridHeight = 7335;
-constexpr double kButtonTop = 7560, kButtonWidth = 855, kButtonHeight = 495;
-constexpr double kDefLeft = 8160, kClearLeft = 9600, kCloseLeft = 11040;
-constexpr double kLabelLeft = 4560, kLabelTop = 8160, kLabelWidth = 3000, kLabelHeight = 255;
-constexpr int kFontPoints = 8;
-
 }  // namespace
 
 frm_chann::frm_chann(AppContext& c)
@@ -70,38 +62,10 @@ frm_chann::frm_chann(AppContext& c)
                .follower = follow_}) {
   setObjectName(QStringLiteral("frm_chann"));
   Captions(kCaptions);
-  // The design positions are laid out for an 8-point font: with it the 13
-  // columns, each as wide as its header text, fit the grid.
-  QFont small = font();
-  small.setPointSize(kFontPoints);
-  setFont(small);
-
-  MSF_Chann = new Grid(this);
-  MSF_Chann->setObjectName(QLatin1String(kGrid.name));
-  Text_Edit = new TextBox(this);
-  Text_Edit->setObjectName(QLatin1String(kTextEdit.name));
-  Combo_edit = new ComboList(this);
-  Combo_edit->setObjectName(QLatin1String(kComboEdit.name));
-  Combo_edit->hide();
-  Command_def = Control<QPushButton>("Command_def");
-  Command_Clear = Control<QPushButton>("Command_Clear");
-  Command_close = Control<QPushButton>("Command_close");
-  Command_read = Control<QPushButton>("Command_read");
-  Command_Write = Control<QPushButton>("Command_Write");
-  Command_read->hide();
-  Command_Write->hide();
-  Label_tr_count = new QLabel(this);
-  Label_tr_count->setObjectName(QStringLiteral("Label_tr_count"));
-  ProgressBar1 = new QProgressBar(this);
-  ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+  Make_controls(kLayout);
 
   // Rows exactly as high as the editors laid over them.
   MSF_Chann->setDefaultRowHeight(std::max(Text_Edit->sizeHint().height(), Combo_edit->sizeHint().height()));
-
-  place(Command_def, kDefLeft, kButtonTop, kButtonWidth, kButtonHeight);
-  place(Command_Clear, kClearLeft, kButtonTop, kButtonWidth, kButtonHeight);
-  place(Command_close, kCloseLeft, kButtonTop, kButtonWidth, kButtonHeight);
-  place(Label_tr_count, kLabelLeft, kLabelTop, kLabelWidth, kLabelHeight);
 
   // Every event goes to its handler through On: dropped once the window is
   // unloading and while the window shows its View; while a handler runs the
@@ -142,10 +106,8 @@ void frm_chann::Form_Load() {
   }
   // 4. The window host shows the window once the load has run; its client
   // area is laid out now so the grid can take its width from it.
-  if (frame()->layout()) frame()->layout()->activate();
-
   // 5. The grid, as wide as the client area allows.
-  place(MSF_Chann, kGridLeft, kGridTop, ScaleWidth() / 1.02, kGridHeight);
+  Place_controls();
 
   // 6. to 9. The editors hidden, the progress display empty and hidden, the
   // rows labelled 0..199 and drawn from the image.

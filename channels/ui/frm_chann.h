@@ -25,6 +25,8 @@ class frm_chann : public RadioWindow {
   Q_OBJECT
  public:
   explicit frm_chann(AppContext& ctx);
+  // Its controls, where they stand and their tab order (frm_chann_layout.cpp).
+  static const WindowLayout kLayout;
   // The program's context: the session (ctx.st), the image's owner (ctx.image), the host, ...
   AppContext& ctx;
   ~frm_chann() override;

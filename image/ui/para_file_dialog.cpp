@@ -61,32 +61,20 @@ ParaFileDialog::ParaFileDialog(AppContext& c, const ParaFileDialogKind& kind) : 
   setObjectName(QString::fromLatin1(kind_.name));
   Captions(kind_.captions);
   Captions(kCaptions);
-  Label_drive = Control<QLabel>("Label_drive");
-  Drive1 = Control<QComboBox>("Drive1");
+  const ParaFileLayout& l = kind_.layout;
+  Make_controls(l.controls);
   Drive1->setEditable(false);
-  Dir1 = Control<QTreeWidget>("Dir1");
   Dir1->setHeaderHidden(true);
   Dir1->setRootIsDecorated(false);
   Dir1->setItemsExpandable(false);
   Dir1->setColumnCount(1);
-  File1 = Control<QListWidget>("File1");
-  Label_name = Control<QLabel>("Label_name");
-  Text1 = Control<QLineEdit>("Text1");
-  Command_enter = Control<QPushButton>("Command_enter");
-  Command_close = Control<QPushButton>("Command_close");
-  // The drive list and the name box are named by their labels.
-  Label_drive->setBuddy(Drive1);
-  Label_name->setBuddy(Text1);
-  if (kind_.layout.dirFirst) {
-    // The directory list first, then down the dialog; the drive list last.
-    setTabOrder(Dir1, File1);
-    setTabOrder(File1, Text1);
-    setTabOrder(Text1, Command_enter);
-    setTabOrder(Command_enter, Command_close);
-    setTabOrder(Command_close, Drive1);
-    Dir1->setFocus();  // the focus when the dialog opens
-  }
-  layOut();
+  if (l.dirFocused) Dir1->setFocus();
+  // The dialog's design size and, for a dialog that keeps its design
+  // position, that position.
+  if (l.centredAtLoad)
+    setTwipsSize(l.width, l.height);
+  else
+    setTwipsGeometry(l.left, l.top, l.width, l.height);
 
   connect(Drive1, &QComboBox::currentIndexChanged, this, On(&ParaFileDialog::Drive1_Change));
   // A double click or Enter on a directory opens it.
@@ -100,24 +88,6 @@ ParaFileDialog::ParaFileDialog(AppContext& c, const ParaFileDialogKind& kind) : 
   });
   connect(Command_enter, &QPushButton::clicked, this, On(&ParaFileDialog::Command_enter_Click));
   connect(Command_close, &QPushButton::clicked, this, On(&ParaFileDialog::Command_close_Click));
-}
-
-// The design: the dialog's size, the controls' places and, for a dialog that
-// keeps its design position, that position.
-void ParaFileDialog::layOut() {
-  const ParaFileLayout& l = kind_.layout;
-  if (l.centredAtLoad)
-    setTwipsSize(l.width, l.height);
-  else
-    setTwipsGeometry(l.left, l.top, l.width, l.height);
-  place(Label_drive, l.Label_drive);
-  place(Drive1, l.Drive1);
-  place(Dir1, l.Dir1);
-  place(File1, l.File1);
-  place(Label_name, l.Label_name);
-  place(Text1, l.Text1);
-  place(Command_enter, l.Command_enter);
-  place(Command_close, l.Command_close);
 }
 
 void ParaFileDialog::message(const QString& msg) const { ctx.MsgBox(msg, kPromptTitle.in(chinese())); }
@@ -214,30 +184,8 @@ void ParaFileDialog::fillDirs() {
   for (const QString& sub : here.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
     add(current, sub, here.filePath(sub), closed);
   Dir1->expandAll();
-  markCurrentDir(current);
+  Dir1->setCurrentItem(current);
   Dir1->scrollToItem(current);
-}
-
-void ParaFileDialog::markCurrentDir(QTreeWidgetItem* current) {
-  // The list's own change of the current entry tells assistive technology
-  // about it: Qt 6.4 then makes an accessible interface for the entry (one for
-  // each time it is asked) that it never frees, a few hundred bytes at every
-  // load of a dialog. While the user is not in the list (the load, a drive
-  // chosen) nobody is there to hear it: the entry becomes current and selected
-  // without the selection model's signals, and the list is redrawn. While the
-  // user is in it (a directory opened by Enter or a double click) the change
-  // is announced as always. tests/bench/bench_file_cycles measures what the
-  // save-and-open cycles keep.
-  if (Dir1->hasFocus()) {
-    Dir1->setCurrentItem(current);
-    return;
-  }
-  {
-    const QSignalBlocker quiet(Dir1->selectionModel());
-    Dir1->setCurrentItem(current);
-    current->setSelected(true);
-  }
-  Dir1->viewport()->update();
 }
 
 void ParaFileDialog::Dir1_Change() { fillFiles(); }
@@ -306,25 +254,6 @@ QString ParaFileDialog::transferFile() const {
 }
 
 void ParaFileDialog::Command_close_Click() { ctx.host.unloadWindow(this); }
-
-// ---- the parameter-file dialogs' layout ----------------------------------------------
-
-const ParaFileLayout kParaFileLayout{
-    .width = 5535,
-    .height = 4920,
-    .centredAtLoad = true,
-    .left = 0,
-    .top = 0,
-    .Label_drive = {120, 165, 900, 255},
-    .Drive1 = {1080, 120, 4335, 345},
-    .Dir1 = {120, 585, 5295, 2040},
-    .File1 = {120, 2745, 5295, 1530},
-    .Label_name = {120, 4470, 1200, 255},
-    .Text1 = {1320, 4425, 1815, 345},
-    .Command_enter = {3240, 4410, 1035, 375},
-    .Command_close = {4380, 4410, 1035, 375},
-    .dirFirst = false,
-};
 
 // ---- after a load ------------------------------------------------------------------
 

@@ -12,8 +12,8 @@
 // QFileSystemModel, which fills itself later, after the dialog shows. Nothing
 // here changes the process's current directory.
 #include "image/para_file.h"
-#include "platform/core/twips.h"
 #include "platform/radio_window.h"
+#include "platform/tree_list.h"
 #include "state/ui/app_context.h"
 
 #include <span>
@@ -23,20 +23,20 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QTreeWidget;
 class QTreeWidgetItem;
 
 struct ParaFileLayout {
+  // The controls, their places and their tab order (para_file_dialog_layout.cpp,
+  // alignment/ui/adj_file_dialog_layout.cpp).
+  WindowLayout controls;
   double width, height;  // the client area, twips
   // Centred in the main window's client area, 500 twips above the centre,
   // at every load; otherwise the dialog keeps its design position (left, top
   // from the main window's client area), which no load changes.
   bool centredAtLoad;
   double left, top;
-  TwipsRect Label_drive, Drive1, Dir1, File1, Label_name, Text1, Command_enter, Command_close;
-  // The directory list comes first in the tab order (and has the focus when
-  // the dialog opens); otherwise the order is the drive list's, top down.
-  bool dirFirst;
+  // The directory list has the focus when the dialog opens.
+  bool dirFocused;
 };
 
 struct ParaFileDialogKind {
@@ -92,7 +92,7 @@ class ParaFileDialog : public RadioWindow {
 
   QLabel* Label_drive = nullptr;
   QComboBox* Drive1 = nullptr;
-  QTreeWidget* Dir1 = nullptr;
+  TreeList* Dir1 = nullptr;
   QListWidget* File1 = nullptr;
   QLabel* Label_name = nullptr;
   QLineEdit* Text1 = nullptr;
@@ -101,12 +101,10 @@ class ParaFileDialog : public RadioWindow {
 
  private:
   void message(const QString& text) const;
-  void layOut();
   void fillDrives();
   void selectDrive(const QString& root);
   void setDir1Path(const QString& path);
   void fillDirs();
-  void markCurrentDir(QTreeWidgetItem* current);
   void fillFiles();
   // Loads or saves File_path; returns the user's message when it failed.
   QString transferFile() const;
@@ -117,7 +115,8 @@ class ParaFileDialog : public RadioWindow {
   QString dirPath_;
 };
 
-// The parameter-file dialogs' layout: designed size, centred at each load.
+// The parameter-file dialogs' layout: designed size, centred at each load
+// (para_file_dialog_layout.cpp).
 extern const ParaFileLayout kParaFileLayout;
 
 // The dialogs' handlers under their own names.

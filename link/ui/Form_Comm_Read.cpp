@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 Form_Comm_Read::Form_Comm_Read(AppContext& c)
-    : TransferDialog(c, {"Form_Comm_Read", "Command_read", link_profiles::kReadAll, &Read_captions}),
+    : TransferDialog(c, {"Form_Comm_Read", "Command_read", link_profiles::kReadAll, Read_captions, kLayout}),
       Command_read(startButton()),
       kind(*this, [this](const ReadAll& read) {
         // The one place where a read changes the image: rows 0..479, once

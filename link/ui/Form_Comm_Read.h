@@ -8,6 +8,8 @@ class Form_Comm_Read : public TransferDialog {
   Q_OBJECT
  public:
   explicit Form_Comm_Read(AppContext& ctx);
+  // Its controls, where they stand and their tab order (transfer_dialog_layout.cpp).
+  static const WindowLayout kLayout;
 
   void Form_Load() override { Form_Comm_Read_Form_Load(); }
   void Form_Unload() override { Form_Comm_Read_Form_Unload(); }

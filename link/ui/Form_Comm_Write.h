@@ -9,6 +9,8 @@ class Form_Comm_Write : public TransferDialog {
   Q_OBJECT
  public:
   explicit Form_Comm_Write(AppContext& ctx);
+  // Its controls, where they stand and their tab order (transfer_dialog_layout.cpp).
+  static const WindowLayout kLayout;
 
   void Form_Load() override { Form_Comm_Write_Form_Load(); }
   void Form_Unload() override { Form_Comm_Write_Form_Unload(); }

@@ -26,36 +26,17 @@ class PassWordValidator : public QValidator {
 
 Form_Write_PassWord::Form_Write_PassWord(AppContext& c) : RadioWindow(c), ctx(c) {
   setObjectName(QStringLiteral("Form_Write_PassWord"));
-  auto label = [this](const char* name) {
-    auto* l = Control<QLabel>(name);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-  };
-  auto box = [this](const char* name) {
-    auto* t = Control<TextBox>(name);
+  Captions(pw::kCaptions);
+  Make_controls(kLayout);
+  for (TextBox* t : {Text_Old_PassWord, Text_New_Password_1, Text_New_PassWord_2}) {
     t->setEchoMode(QLineEdit::Password);
     t->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));  // '*'
     t->setValidator(new PassWordValidator(t));
-    return t;
-  };
-  Label_old_PassWord = label("Label_old_PassWord");
-  Text_Old_PassWord = box("Text_Old_PassWord");
-  Label_New_Password_1 = label("Label_New_Password_1");
-  Text_New_Password_1 = box("Text_New_Password_1");
-  Label_New_PassWord_2 = label("Label_New_PassWord_2");
-  Text_New_PassWord_2 = box("Text_New_PassWord_2");
-  Command_Write = Control<QPushButton>("Command_Write");
-  Command_Cancel = Control<QPushButton>("Command_Cancel");
+  }
   // Typed and pasted characters alike go through the key filter.
   Text_Old_PassWord->onKeyPress = On(&Form_Write_PassWord::Form_Write_PassWord_Text_Old_PassWord_KeyPress);
   Text_New_Password_1->onKeyPress = On(&Form_Write_PassWord::Form_Write_PassWord_Text_New_Password_1_KeyPress);
   Text_New_PassWord_2->onKeyPress = On(&Form_Write_PassWord::Form_Write_PassWord_Text_New_PassWord_2_KeyPress);
-
-  // Tab order: Modify, Close, old password, new password, confirmation.
-  setTabOrder(Command_Write, Command_Cancel);
-  setTabOrder(Command_Cancel, Text_Old_PassWord);
-  setTabOrder(Text_Old_PassWord, Text_New_Password_1);
-  setTabOrder(Text_New_Password_1, Text_New_PassWord_2);
 
   connect(Text_Old_PassWord, &QLineEdit::textChanged, this,
           On(&Form_Write_PassWord::Form_Write_PassWord_Text_Old_PassWord_Change));
@@ -80,30 +61,12 @@ Form_Write_PassWord::~Form_Write_PassWord() {
 void Form_Write_PassWord::Form_Load() {
   Close_request = false;
 
-  const bool chinese = IsChinese(ctx.st.Lang_chn);
-  for (const Caption& c : pw::kCaptions) {
-    auto* w = findChild<QWidget*>(QString::fromLatin1(c.control));
-    if (auto* l = qobject_cast<QLabel*>(w))
-      l->setText(c.text.in(chinese));
-    else if (auto* b = qobject_cast<QPushButton*>(w))
-      b->setText(c.text.in(chinese));
-  }
-  setWindowTitle(pw::kDialogTitle.in(chinese));
-
   // A third of the main window's client width, its height / 2.5, centred and
   // 500 twips above the centre.
   if (ctx.main) {
     const double w = ctx.main->ScaleWidth() / 3, h = ctx.main->ScaleHeight() / 2.5;
     setTwipsGeometry((ctx.main->ScaleWidth() - w) / 2, (ctx.main->ScaleHeight() - h) / 2 - 500, w, h);
   }
-  place(Label_old_PassWord, 120, 480, 1935, 255);
-  place(Text_Old_PassWord, 2160, 480, 1215, 285);
-  place(Label_New_Password_1, 240, 960, 1815, 255);
-  place(Text_New_Password_1, 2160, 960, 1215, 285);
-  place(Label_New_PassWord_2, 120, 1440, 1935, 255);
-  place(Text_New_PassWord_2, 2160, 1440, 1215, 285);
-  place(Command_Write, 1200, 2040, 975, 375);
-  place(Command_Cancel, 2880, 2040, 975, 375);
 
   Text_Old_PassWord->clear();
   Text_New_Password_1->clear();

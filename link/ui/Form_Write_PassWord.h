@@ -22,6 +22,8 @@ class Form_Write_PassWord : public RadioWindow {
   Q_OBJECT
  public:
   explicit Form_Write_PassWord(AppContext& ctx);
+  // Its controls, where they stand and their tab order (Form_Write_PassWord_layout.cpp).
+  static const WindowLayout kLayout;
   // The program's context: the session (ctx.st), the image's owner (ctx.image), the host, ...
   AppContext& ctx;
   ~Form_Write_PassWord() override;

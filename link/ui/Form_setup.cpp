@@ -4,52 +4,43 @@
 #include "link/ui/window_link.h"
 #include "platform/window_host.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace {
-constexpr Text kTitle{"Communication Port Setup", "通讯端口设置"};
-constexpr Text kFrame1{"Port Setup", "端口设置"};
-constexpr Text kCommand_ok{"Confirm", "确 定"};
-constexpr Text kCommand1{"Cancel", "取 消"};
+
+constexpr Caption kCaptions[] = {
+    {"Form_setup", {"Communication Port Setup", "通讯端口设置"}},
+    {"Frame1", {"Port Setup", "端口设置"}},
+    {"Command_ok", {"Confirm", "确 定"}},
+    {"Command1", {"Cancel", "取 消"}},
+    // "COM" and the port number, the same in both languages.
+    {"Option_Port_0", {"COM 1", "COM 1"}},
+    {"Option_Port_1", {"COM 2", "COM 2"}},
+    {"Option_Port_2", {"COM 3", "COM 3"}},
+    {"Option_Port_3", {"COM 4", "COM 4"}},
+    {"Option_Port_4", {"COM 5", "COM 5"}},
+    {"Option_Port_5", {"COM 6", "COM 6"}},
+    {"Option_Port_6", {"COM 7", "COM 7"}},
+    {"Option_Port_7", {"COM 8", "COM 8"}},
+    {"Option_Port_8", {"COM 9", "COM 9"}},
+    {"Option_Port_9", {"COM 10", "COM 10"}},
+    {"Option_Port_10", {"COM 11", "COM 11"}},
+    {"Option_Port_11", {"COM 12", "COM 12"}},
+    {"Option_Port_12", {"COM 13", "COM 13"}},
+    {"Option_Port_13", {"COM 14", "COM 14"}},
+    {"Option_Port_14", {"COM 15", "COM 15"}},
+    {"Option_Port_15", {"COM 16", "COM 16"}},
+};
+
 }  // namespace
 
 Form_setup::Form_setup(AppContext& c)
     : RadioWindow(c), ctx(c), ident_(IdentCheck::Where::PortDialog, [this] { ctx.host.unloadWindow(this); }) {
   setObjectName(QStringLiteral("Form_setup"));
-  // The dialog takes its size from the main window; the layout does not widen it.
-  auto* outer = new QVBoxLayout(this);
-  outer->setSizeConstraint(QLayout::SetNoConstraint);
-  outer->setContentsMargins(6, 6, 6, 6);
-
-  Frame1 = new QGroupBox(this);
-  Frame1->setObjectName(QStringLiteral("Frame1"));
-  auto* grid = new QGridLayout(Frame1);
-  grid->setContentsMargins(6, 6, 6, 6);
-  grid->setHorizontalSpacing(4);
-  for (int i = 0; i < 16; ++i) {
-    auto* o = new QRadioButton(Frame1);
-    o->setObjectName(QStringLiteral("Option_Port_%1").arg(i));
-    grid->addWidget(o, i / 4, i % 4);
-    Option_Port[static_cast<std::size_t>(i)] = o;
-  }
-  outer->addWidget(Frame1);
-
-  auto* buttons = new QHBoxLayout;
-  Command_ok = new QPushButton(this);
-  Command_ok->setObjectName(QStringLiteral("Command_ok"));
-  Command1 = new QPushButton(this);
-  Command1->setObjectName(QStringLiteral("Command1"));
-  buttons->addStretch();
-  buttons->addWidget(Command_ok);
-  buttons->addStretch();
-  buttons->addWidget(Command1);
-  buttons->addStretch();
-  outer->addLayout(buttons);
+  Captions(kCaptions);
+  Make_controls(kLayout);
   connect(Command_ok, &QPushButton::clicked, this, On(&Form_setup::Form_setup_Command_ok_Click));
   connect(Command1, &QPushButton::clicked, this, On(&Form_setup::Form_setup_Command1_Click));
 
@@ -59,13 +50,7 @@ Form_setup::Form_setup(AppContext& c)
 Form_setup::~Form_setup() = default;
 
 void Form_setup::Form_Load() {
-  // 1. Captions in the current language.
-  const bool chinese = IsChinese(ctx.st.Lang_chn);
-  setWindowTitle(kTitle.in(chinese));
-  Frame1->setTitle(kFrame1.in(chinese));
-  Command_ok->setText(kCommand_ok.in(chinese));
-  Command1->setText(kCommand1.in(chinese));
-
+  // 1. The host has applied the captions.
   // 2. Size and place from the main window's inner area, 500 twips above its centre.
   if (ctx.main) {
     const double sw = ctx.main->ScaleWidth(), sh = ctx.main->ScaleHeight();
@@ -73,13 +58,11 @@ void Form_setup::Form_Load() {
     setTwipsGeometry((sw - w) / 2, (sh - h) / 2 - 500, w, h);
   }
 
-  // 4. Every choice cleared and captioned COM 1..COM 16; the current port chosen.
-  for (int i = 0; i < 16; ++i) {
-    QRadioButton* o = Option_Port[static_cast<std::size_t>(i)];
+  // 4. Every choice cleared; the current port chosen.
+  for (QRadioButton* o : Option_Port) {
     o->setAutoExclusive(false);
     o->setChecked(false);
     o->setAutoExclusive(true);
-    o->setText(QStringLiteral("COM ") + QString::number(i + 1));
   }
   for (int i = 0; i < 16; ++i)
     if (i + 1 == ctx.st.Comm_port) Option_Port[static_cast<std::size_t>(i)]->setChecked(true);

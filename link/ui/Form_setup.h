@@ -18,6 +18,8 @@ class Form_setup : public RadioWindow {
   Q_OBJECT
  public:
   explicit Form_setup(AppContext& ctx);
+  // Its controls, where they stand and their tab order (Form_setup_layout.cpp).
+  static const WindowLayout kLayout;
   // The program's context: the session (ctx.st), the image's owner (ctx.image), the host, ...
   AppContext& ctx;
   ~Form_setup() override;

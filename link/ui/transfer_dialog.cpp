@@ -7,39 +7,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-namespace {
-
-// Design positions in twips; the controls keep them whatever the window's size.
-constexpr TwipsRect kProgress{120, 240, 5775, 495};
-constexpr TwipsRect kLabel{120, 840, 5775, 375};
-constexpr TwipsRect kStart{1320, 1320, 975, 495};
-constexpr TwipsRect kCancel{2760, 1320, 975, 495};
-constexpr TwipsRect kHelp{4200, 1320, 975, 495};
-
-}  // namespace
-
-template <class W>
-W* TransferDialog::Control(const char* name, const TwipsRect& p) {
-  W* w = RadioWindow::Control<W>(name);
-  place(w, p);
-  return w;
-}
-
-TransferDialog::TransferDialog(AppContext& c, const Setup& setup) : RadioWindow(c), ctx(c), setup_(setup) {
+TransferDialog::TransferDialog(AppContext& c, const Setup& setup) : RadioWindow(c), ctx(c) {
   setObjectName(QString::fromLatin1(setup.name));
-  ProgressBar1 = Control<QProgressBar>("ProgressBar1", kProgress);
+  Captions(setup.captions);
+  Make_controls(setup.layout);
+  start_ = findChild<QPushButton*>(QString::fromLatin1(setup.startName));
   ProgressBar1->setRange(0, 100);
   ProgressBar1->setValue(0);
   ProgressBar1->setTextVisible(false);
-  Label_tr_count = Control<QLabel>("Label_tr_count", kLabel);
-  start_ = Control<QPushButton>(setup.startName, kStart);
-  Command_Cancel = Control<QPushButton>("Command_Cancel", kCancel);
-  Command_Help = Control<QPushButton>("Command_Help", kHelp);
-  // Tab order: start, Cancel, Help, progress bar, label.
-  setTabOrder(start_, Command_Cancel);
-  setTabOrder(Command_Cancel, Command_Help);
-  setTabOrder(Command_Help, ProgressBar1);
-  setTabOrder(ProgressBar1, Label_tr_count);
 
   link = Window_link(c, setup.profile, this);
 }
@@ -52,12 +27,6 @@ void TransferDialog::Load() {
     const double w = mw / 2.5, h = mh / 4;
     setTwipsGeometry((mw - w) / 2, (mh - h) / 1.45, w, h);
   }
-  const bool chinese = IsChinese(ctx.st.Lang_chn);
-  const TransferCaptions& t = *setup_.captions;
-  setWindowTitle(t.window.in(chinese));
-  start_->setText(t.start.in(chinese));
-  Command_Cancel->setText(t.cancel.in(chinese));
-  Command_Help->setText(t.help.in(chinese));
 }
 
 void TransferDialog::Unload() { link->End(); }

@@ -10,12 +10,12 @@
 #include "link/link_session.h"
 #include "link/transfer.h"
 #include "link/transfer_texts.h"
-#include "platform/core/twips.h"
 #include "platform/radio_window.h"
 #include "state/ui/app_context.h"
 
 #include <functional>
 #include <memory>
+#include <span>
 
 class QLabel;
 class QProgressBar;
@@ -46,13 +46,14 @@ class TransferDialog : public RadioWindow, public TransferView {
     const char* name;       // the window's name
     const char* startName;  // the start button's name
     LinkProfile profile;
-    const TransferCaptions* captions;
+    std::span<const Caption> captions;
+    const WindowLayout& layout;  // transfer_dialog_layout.cpp
   };
   TransferDialog(AppContext& ctx, const Setup& setup);
 
   QPushButton* startButton() const { return start_; }
-  // Load: size and place from the main window, captions by the language
-  // flag (the window host keeps the window-loaded flag). Nothing of the
+  // Load: size and place from the main window (the window host keeps the
+  // window-loaded flag and has applied the captions). Nothing of the
   // exchange is reset.
   void Load();
   // Unload: the exchange ended (port closed, timers stopped).
@@ -66,10 +67,5 @@ class TransferDialog : public RadioWindow, public TransferView {
   void Cancel_click();
 
  private:
-  // A control at its design place, which it keeps whatever the window's size.
-  template <class W>
-  W* Control(const char* name, const TwipsRect& p);
-
-  Setup setup_;
   QPushButton* start_ = nullptr;
 };

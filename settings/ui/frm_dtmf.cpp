@@ -12,95 +12,39 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QLayout>
 #include <QPushButton>
 
-#include <algorithm>
-
 using namespace dtmf;
-
-namespace {
-
-// Design positions, twips, of a block that the load centres in the client
-// area. The code-group frame on the left, one row per group under the two
-// heads; the settings on the right, the ANI frame below them, the buttons at
-// the bottom.
-constexpr double kBlockWidth = 9060, kBlockHeight = 5880, kMargin = 60;
-constexpr double kFrameWidth = 3900;
-constexpr double kHeadTop = 300, kHeadHeight = 255;
-constexpr double kNumberLeft = 120, kNumberWidth = 1080;
-constexpr double kBoxLeft = 1320, kBoxWidth = 2400, kBoxHeight = 315;
-constexpr double kRowTop = 600, kRowPitch = 345;
-constexpr double kRightLeft = 4140, kLabelWidth = 3600, kFieldLeft = 7860, kFieldWidth = 1200, kListHeight = 345;
-constexpr double kOnTop = 180, kOffTop = 660, kGroupCallTop = 1140, kAlarmTop = 1620;
-constexpr double kAniTop = 2160, kAniWidth = kBlockWidth - kRightLeft, kAniHeight = 1620;
-constexpr double kInnerLeft = 240, kAniBoxTop = 360, kPressTop = 780, kReleaseTop = 1140, kCheckWidth = 4400;
-constexpr double kButtonTop = 5400, kButtonWidth = 1275, kButtonHeight = 480, kDefLeft = 5700;
-constexpr double kCloseLeft = kBlockWidth - kButtonWidth;
-
-QString Member(const char* array, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index); }
-
-}  // namespace
 
 frm_dtmf::frm_dtmf(AppContext& c) : RadioWindow(c), ctx(c) {
   setObjectName(QStringLiteral("frm_dtmf"));
   Captions(dtmf::Captions());
 
-  // Created in the tab order: the groups, the times, the alarm, the ANI with
-  // its check boxes, the buttons.
-  Frame_encode = Control<QGroupBox>("Frame_encode");
-  Frame_encode->hide();  // shown by the load
-  Label_encode_xh = Control<QLabel>("Label_encode_xh", Frame_encode);
-  Label_tx_encode = Control<QLabel>("Label_tx_encode", Frame_encode);
-  for (QLabel* head : {Label_encode_xh, Label_tx_encode}) head->setAlignment(Qt::AlignCenter);
+  Make_controls(kLayout);
   for (int i = 0; i < kGroups; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    Label_xh[k] = Control<QLabel>(Member("Label_xh", i), Frame_encode);
-    Label_xh[k]->setAlignment(Qt::AlignCenter);
-    Text_tx_Encode[k] = Control<TextBox>(Member("Text_tx_Encode", i), Frame_encode);
-    Label_xh[k]->setBuddy(Text_tx_Encode[k]);
     Text_tx_Encode[k]->onKeyPress = On(&frm_dtmf::Text_tx_Encode_KeyPress, i);
     Text_tx_Encode[k]->onLostFocus = On(&frm_dtmf::Text_tx_Encode_LostFocus, i);
   }
 
-  Label_dtmf_ontime = Control<QLabel>("Label_dtmf_ontime");
-  Combo_Enc_ys1 = Control<ComboList>("Combo_Enc_ys1");
-  Label_dtmf_offtime = Control<QLabel>("Label_dtmf_offtime");
-  Combo_Enc_ys2 = Control<ComboList>("Combo_Enc_ys2");
-  Label_Group_code = Control<QLabel>("Label_Group_code");
-  Combo_Enc_qh = Control<ComboList>("Combo_Enc_qh");
   for (ComboList* list : {Combo_Enc_ys1, Combo_Enc_ys2, Combo_Enc_qh}) list->setMode(ComboList::Mode::Setting);
   // What is typed into a time list's field would never be stored: the
   // field takes no typing, the lists are chosen from.
   Combo_Enc_ys1->setFieldReadOnly(true);
   Combo_Enc_ys2->setFieldReadOnly(true);
-  // The group call only shows the stored code.
-  Combo_Enc_qh->setEnabled(false);
-  Label_dtmf_ontime->setBuddy(Combo_Enc_ys1);
-  Label_dtmf_offtime->setBuddy(Combo_Enc_ys2);
-  Label_Group_code->setBuddy(Combo_Enc_qh);
   Combo_Enc_ys1->onClick = On(&frm_dtmf::Combo_Enc_ys1_Click);
   Combo_Enc_ys2->onClick = On(&frm_dtmf::Combo_Enc_ys2_Click);
 
-  Label_bj = Control<QLabel>("Label_bj");
-  Text_BJ = Control<TextBox>("Text_BJ");
-  Label_bj->setBuddy(Text_BJ);
   Text_BJ->onChange = On(&frm_dtmf::Text_BJ_Change);
   Text_BJ->onKeyPress = On(&frm_dtmf::Text_BJ_KeyPress);
   Text_BJ->onLostFocus = On(&frm_dtmf::Text_BJ_LostFocus);
 
-  Frame_ANI_Code = Control<QGroupBox>("Frame_ANI_Code");
-  Text_Ani = Control<TextBox>("Text_Ani", Frame_ANI_Code);
-  Check_Ptt_P = Control<CheckBox>("Check_Ptt_P", Frame_ANI_Code);
-  Check_Ptt_S = Control<CheckBox>("Check_Ptt_S", Frame_ANI_Code);
   Text_Ani->onChange = On(&frm_dtmf::Text_Ani_Change);
   Text_Ani->onKeyPress = On(&frm_dtmf::Text_Ani_KeyPress);
   Text_Ani->onLostFocus = On(&frm_dtmf::Text_Ani_LostFocus);
   Check_Ptt_P->onClick = On(&frm_dtmf::Check_Ptt_P_Click);
   Check_Ptt_S->onClick = On(&frm_dtmf::Check_Ptt_S_Click);
 
-  Command_def = Control<QPushButton>("Command_def");
-  Command_close = Control<QPushButton>("Command_close");
   connect(Command_def, &QPushButton::clicked, this, On(&frm_dtmf::Command_def_Click));
   connect(Command_close, &QPushButton::clicked, this, On(&frm_dtmf::Command_close_Click));
   // A code is stored as it is typed, so Default and Close need nothing of the
@@ -114,36 +58,6 @@ frm_dtmf::frm_dtmf(AppContext& c) : RadioWindow(c), ctx(c) {
   follow_ = new ImageFollower(ctx.image, this, {{img::kDtmfFirst, img::kDtmfLast}}, [this] { Show_as_new(); });
 }
 
-void frm_dtmf::Lay_out(double left, double top) {
-  // Controls of the window stand at the block's origin; those of a frame in the frame.
-  const auto at = [&](QWidget* control, double x, double y, double w, double h) {
-    place(control, left + x, top + y, w, h);
-  };
-  at(Frame_encode, 0, 0, kFrameWidth, kBlockHeight);
-  place(Label_encode_xh, kNumberLeft, kHeadTop, kNumberWidth, kHeadHeight);
-  place(Label_tx_encode, kBoxLeft, kHeadTop, kBoxWidth, kHeadHeight);
-  for (int i = 0; i < kGroups; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    const double y = kRowTop + i * kRowPitch;
-    place(Label_xh[k], kNumberLeft, y, kNumberWidth, kBoxHeight);
-    place(Text_tx_Encode[k], kBoxLeft, y, kBoxWidth, kBoxHeight);
-  }
-  const auto row = [&](QLabel* label, QWidget* field, double y, double height) {
-    at(label, kRightLeft, y, kLabelWidth, height);
-    at(field, kFieldLeft, y, kFieldWidth, height);
-  };
-  row(Label_dtmf_ontime, Combo_Enc_ys1, kOnTop, kListHeight);
-  row(Label_dtmf_offtime, Combo_Enc_ys2, kOffTop, kListHeight);
-  row(Label_Group_code, Combo_Enc_qh, kGroupCallTop, kListHeight);
-  row(Label_bj, Text_BJ, kAlarmTop, kBoxHeight);
-  at(Frame_ANI_Code, kRightLeft, kAniTop, kAniWidth, kAniHeight);
-  place(Text_Ani, kInnerLeft, kAniBoxTop, kFieldWidth, kBoxHeight);
-  place(Check_Ptt_P, kInnerLeft, kPressTop, kCheckWidth, kBoxHeight);
-  place(Check_Ptt_S, kInnerLeft, kReleaseTop, kCheckWidth, kBoxHeight);
-  at(Command_def, kDefLeft, kButtonTop, kButtonWidth, kButtonHeight);
-  at(Command_close, kCloseLeft, kButtonTop, kButtonWidth, kButtonHeight);
-}
-
 // ---- load, activation, unload -------------------------------------------------
 
 void frm_dtmf::Form_Load() {
@@ -153,12 +67,8 @@ void frm_dtmf::Form_Load() {
     const double w = ctx.main->Width() / 1.3, h = ctx.main->Height() / 1.7;
     setTwipsGeometry((ctx.main->ScaleWidth() - w) / 2, (ctx.main->ScaleHeight() - h) / 2, w, h);
   }
-  if (frame()->layout()) frame()->layout()->activate();
   // The controls stand as one block in the middle of the client area.
-  const auto centre = [this](double blockWidth) {
-    Lay_out(std::max(kMargin, (ScaleWidth() - blockWidth) / 2), std::max(kMargin, (ScaleHeight() - kBlockHeight) / 2));
-  };
-  centre(kBlockWidth);
+  Lay_out();
   // 3. The host shows the window once the load has run; the group frame now.
   Frame_encode->show();
   // A screen reader names the ANI box after its frame.
@@ -168,7 +78,7 @@ void frm_dtmf::Form_Load() {
   // Every list and caption as wide as its texts need; a block that grew is
   // centred again by its new width.
   if (const FitResult fit = FitTexts(this); fit.grown() > 0) {
-    centre(kBlockWidth + twips::FromPixels(fit.grown(), wctx.dpi()));
+    Lay_out(twips::FromPixels(fit.grown(), wctx.dpi()));
     FitTexts(this);
   }
   ShowDtmfBlock();

@@ -24,6 +24,8 @@ class frm_dtmf : public RadioWindow {
   Q_OBJECT
  public:
   explicit frm_dtmf(AppContext& ctx);
+  // Its controls, where they stand and their tab order (frm_dtmf_layout.cpp).
+  static const WindowLayout kLayout;
   // The program's context: the session (ctx.st), the image's owner (ctx.image), the host, ...
   AppContext& ctx;
 
@@ -93,8 +95,10 @@ class frm_dtmf : public RadioWindow {
   void Commit_typed();
   // Shows the block and takes every box's text as the window's, not the user's.
   void Show_as_new();
-  // The controls, the block's top left corner at (left, top) twips.
-  void Lay_out(double left, double top);
+  // Places the controls as one block centred in the client area (no closer
+  // than a margin to its edges), the block `grownBy` twips wider than
+  // designed (frm_dtmf_layout.cpp).
+  void Lay_out(double grownBy = 0);
 
   bool loaded_ = false;
   ImageFollower* follow_ = nullptr;  // the changes of the block made by someone else

@@ -11,8 +11,6 @@
 #include "state/image_follower.h"
 
 #include <QAbstractItemView>
-#include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -30,219 +28,9 @@ constexpr Caption kUnitCaptions[] = {
     {"Label_unit_offset_b", {"MHZ", "MHZ"}},
 };
 
-// The seven setting lists of a VFO frame, by VFO.
-struct VfoList {
-  vfo::List list;
-  std::array<const char*, 2> name;  // A, B
-};
-constexpr std::array<VfoList, 7> kVfoLists{{
-    {vfo::List::Power, {"Combo_txp_a", "Combo_txp_b"}},
-    {vfo::List::Bandwidth, {"Combo_wn_a", "Combo_wn_b"}},
-    {vfo::List::Step, {"Combo_step_a", "Combo_step_b"}},
-    {vfo::List::Shift, {"Combo_sft_d_a", "Combo_sft_d_b"}},
-    {vfo::List::SignalCode, {"Combo_S_info_a", "Combo_S_info_b"}},
-    {vfo::List::OptSignal, {"Combo_Optsig_a", "Combo_OptSig_b"}},
-    {vfo::List::SpeakerMute, {"Combo_Spmute_a", "Combo_Spmute_b"}},
-}};
-constexpr int kVfoListCount = static_cast<int>(kVfoLists.size());
+constexpr int kVfoListCount = static_cast<int>(frm_option::kVfoLists.size());
 
 constexpr vfo::Tone ToneOf(int tone) { return tone % 2 == 0 ? vfo::Tone::Rx : vfo::Tone::Tx; }
-
-// The controls of a VFO frame that the window reaches by name, by VFO; the
-// frequency and offset boxes have the names the rules' focus requests use.
-struct VfoNames {
-  const char *frame, *freq, *band, *range, *offset;
-  std::array<const char*, 2> tones;  // receive, transmit
-};
-constexpr std::array<VfoNames, 2> kVfoNames{{
-    {"Frame_A",
-     opt::kFreqBoxes[0],
-     "Combo_Band_A",
-     "Text_Range_A",
-     opt::kOffsetBoxes[0],
-     {"Combo_r_ctdcs_a", "Combo_t_ctdcs_a"}},
-    {"Frame_B",
-     opt::kFreqBoxes[1],
-     "Combo_Band_B",
-     "Text_Range_B",
-     opt::kOffsetBoxes[1],
-     {"Combo_r_ctdcs_b", "Combo_t_ctdcs_b"}},
-}};
-
-// ---- layout ------------------------------------------------------------------
-// Design positions, twips. Frames are placed in the window's client area,
-// the controls of a frame inside it: a row is a label on the left, its
-// control beside it (the label names the control for assistive technology).
-// A label too long for its column takes two lines where they fit its row;
-// the load widens what is still too narrow (FitTexts). The tables list the
-// controls in the order they are created, which is the tab order.
-constexpr int kFontPoints = 8;
-constexpr double kRowTop = 240, kRowHeight = 315;
-constexpr double kRowPitch = 375;    // the left column and the VFO frames
-constexpr double kTightPitch = 360;  // the backlight and alarm frames
-constexpr double kWidePitch = 420;   // the channel-mode frame
-constexpr double kButtonTop = 7440, kButtonWidth = 855, kButtonHeight = 495;
-constexpr double kDefLeft = 7440, kCloseLeft = 8880;
-constexpr double kLabelGap = 60, kLabelHeight = 390;
-
-// Columns of the rows: where the label starts, where the control starts and
-// how wide it is.
-struct Columns {
-  double labelLeft, controlLeft, controlWidth;
-};
-constexpr Columns kGeneralCols{120, 2220, 1515};
-constexpr Columns kChannCols{120, 1560, 2175};
-constexpr Columns kFunctionCols{120, 1080, 1560};
-constexpr double kFunctionCheckLeft = 2760, kFunctionCheckWidth = 1020;
-constexpr Columns kVfoCols{120, 1200, 1320};
-constexpr double kVfoBoxWidth = 1200, kVfoRangeWidth = 1680, kUnitGap = 45, kUnitWidth = 360;
-constexpr Columns kBandCols{120, 1680, 1215};
-constexpr Columns kAlarmCols{120, 1680, 1215};
-
-enum class Kind : std::uint8_t { List, Text, Check, Option, Label, Button };
-// How a control starts: shown and enabled, or hidden, or disabled (a
-// display-only box), or both. A row's label shares its control's visibility.
-enum Look : std::uint8_t { kShown = 0, kHidden = 1, kDisabled = 2 };
-
-struct Item {
-  Kind kind;
-  const char* name;
-  TwipsRect at;
-  const char* label = nullptr;  // a row's label
-  TwipsRect labelAt{};
-  std::uint8_t look = kShown;
-};
-
-constexpr double RowTop(int row, double pitch) { return kRowTop + row * pitch; }
-
-// Row `row` of a frame: the control in its column, the label centred on it
-// and no taller than the row's pitch, so that the labels of two rows never
-// lie over one another.
-constexpr Item Row(Kind kind, const char* control, const char* label, const Columns& c, int row, double pitch,
-                   double width = 0, std::uint8_t look = kShown) {
-  const double top = RowTop(row, pitch);
-  const double height = std::min(kLabelHeight, pitch);
-  return {kind,
-          control,
-          {c.controlLeft, top, width > 0 ? width : c.controlWidth, kRowHeight},
-          label,
-          {c.labelLeft, top - (height - kRowHeight) / 2, c.controlLeft - c.labelLeft - kLabelGap, height},
-          look};
-}
-constexpr Item ListRow(const char* list, const char* label, const Columns& c, int row, double pitch) {
-  return Row(Kind::List, list, label, c, row, pitch);
-}
-constexpr Item Check(const char* name, double left, int row, double pitch, double width, std::uint8_t look = kShown) {
-  return {Kind::Check, name, {left, RowTop(row, pitch), width, kRowHeight}, nullptr, {}, look};
-}
-
-constexpr Item kGeneralItems[] = {
-    ListRow("Combo_tot", "Label_Tot", kGeneralCols, 0, kRowPitch),
-    ListRow("Combo_sql", "Label_Sql", kGeneralCols, 1, kRowPitch),
-    ListRow("Combo_vox", "Label_Vox", kGeneralCols, 2, kRowPitch),
-    ListRow("Combo_voice", "Label_voice", kGeneralCols, 3, kRowPitch),
-    ListRow("Combo_abr", "Label_Abr", kGeneralCols, 4, kRowPitch),
-};
-constexpr Item kModeItems[] = {
-    {Kind::Option, "Option_freq", {240, 330, 1680, kRowHeight}},
-    {Kind::Option, "Option_chann", {2040, 330, 1680, kRowHeight}},
-};
-constexpr Item kChannItems[] = {
-    Check("Check_chann_menu", 240, 0, kRowPitch, 1260),
-    Check("Check_chann_init", 1560, 0, kRowPitch, 1260),
-    Check("Check_chann_syn", 2880, 0, kRowPitch, 900, kHidden),
-    {Kind::Label, "Label_Cht", {2880, RowTop(0, kRowPitch), 480, kRowHeight}, nullptr, {}, kHidden},
-    {Kind::Text, "Text_chann_total", {3360, RowTop(0, kRowPitch), 420, kRowHeight}, nullptr, {}, kHidden | kDisabled},
-    ListRow("Combo_MDF_A", "Label_MDF_A", kChannCols, 1, kWidePitch),
-    ListRow("Combo_MDF_B", "Label_MDF_B", kChannCols, 2, kWidePitch),
-};
-constexpr Item kFunctionItems[] = {
-    ListRow("Combo_dtmfst", "Label_Stdtmf", kFunctionCols, 0, kRowPitch),
-    ListRow("Combo_save", "Label_save", kFunctionCols, 1, kRowPitch),
-    ListRow("Combo_sc_rev", "Label_Scan_rev", kFunctionCols, 2, kRowPitch),
-    ListRow("Combo_ptt_id", "Label_ptt_id", kFunctionCols, 3, kRowPitch),
-    ListRow("Combo_ptt_lt", "Label_Ptt_Lt", kFunctionCols, 4, kRowPitch),
-    Check("Check_Lock", kFunctionCheckLeft, 0, kRowPitch, kFunctionCheckWidth),
-    Check("Check_Autolk", kFunctionCheckLeft, 1, kRowPitch, kFunctionCheckWidth),
-    Check("Check_bcl", kFunctionCheckLeft, 2, kRowPitch, kFunctionCheckWidth),
-    Check("Check_Beep", kFunctionCheckLeft, 3, kRowPitch, kFunctionCheckWidth),
-};
-// A VFO frame, for VFO A (side 0) or B. The optional-signal and speaker-mute
-// rows are never shown, yet filled, shown and written back like the others.
-constexpr std::array<Item, 15> VfoItems(int side) {
-  const VfoNames& v = kVfoNames[static_cast<std::size_t>(side)];
-  const auto n = [side](const char* forA, const char* forB) { return side == 0 ? forA : forB; };
-  const auto list = [side](std::size_t k) { return kVfoLists[k].name[static_cast<std::size_t>(side)]; };
-  const auto unit = [](const char* name, int row) {
-    return Item{Kind::Label,
-                name,
-                {kVfoCols.controlLeft + kVfoBoxWidth + kUnitGap, RowTop(row, kRowPitch), kUnitWidth, kRowHeight}};
-  };
-  const double p = kRowPitch;
-  return {{
-      Row(Kind::Text, v.freq, n("Label_Freq_a", "Label_Freq_b"), kVfoCols, 0, p, kVfoBoxWidth),
-      unit(n("Label_unit_freq_a", "Label_unit_freq_b"), 0),
-      ListRow(v.band, n("Label_Band_A", "Label_Band_B"), kVfoCols, 1, p),
-      Row(Kind::Text, v.range, n("Label_Range_A", "Label_Range_B"), kVfoCols, 2, p, kVfoRangeWidth, kDisabled),
-      ListRow(list(0), n("Label_Txp_a", "Label_txp_b"), kVfoCols, 3, p),
-      ListRow(v.tones[0], n("Label_r_ctdcs_a", "Label_r_ctdcs_b"), kVfoCols, 4, p),
-      ListRow(v.tones[1], n("Label_t_ctdcs_a", "Label_t_ctdcs_b"), kVfoCols, 5, p),
-      ListRow(list(1), n("Label_wn_a", "Label_wn_b"), kVfoCols, 6, p),
-      ListRow(list(2), n("Label_step_a", "Label_step_b"), kVfoCols, 7, p),
-      ListRow(list(3), n("Label_sft_d_a", "Label_sft_d_b"), kVfoCols, 8, p),
-      Row(Kind::Text, v.offset, n("Label_Offset_A", "Label_Offset_B"), kVfoCols, 9, p, kVfoBoxWidth),
-      unit(n("Label_unit_offset_a", "Label_unit_offset_b"), 9),
-      ListRow(list(4), n("Label_S_info_a", "Label_S_info_b"), kVfoCols, 10, p),
-      Row(Kind::List, list(5), n("Label_Optsig_a", "Label_OptSig_b"), kVfoCols, 11, p, 0, kHidden),
-      Row(Kind::List, list(6), n("Label_Spmute_a", "Label_Spmute_b"), kVfoCols, 12, p, 0, kHidden),
-  }};
-}
-constexpr std::array<Item, 15> kVfoAItems = VfoItems(0), kVfoBItems = VfoItems(1);
-constexpr Item kBandItems[] = {
-    ListRow("Combo_wt_led", "Label_wt_led", kBandCols, 0, kTightPitch),
-    ListRow("Combo_rx_led", "Label_rx_led", kBandCols, 1, kTightPitch),
-    ListRow("Combo_tx_led", "Label_tx_led", kBandCols, 2, kTightPitch),
-    ListRow("Combo_ste", "Label_ste", kBandCols, 3, kTightPitch),
-    ListRow("Combo_Rp_Ste", "Label_rp_ste", kBandCols, 4, kTightPitch),
-    ListRow("Combo_RPT_RL", "Label_Rpt_RL", kBandCols, 5, kTightPitch),
-    ListRow("Combo_ponmsg", "Label_ponmsg", kBandCols, 6, kTightPitch),
-};
-constexpr Item kAlarmItems[] = {
-    Check("Check_radio", 120, 0, kTightPitch, 2820),
-    Check("Check_Alarm_Sound", 120, 1, kTightPitch, 2820),
-    ListRow("Combo_AL_Mode", "Label_Alarm_mode", kAlarmCols, 2, kTightPitch),
-    ListRow("Combo_roger", "Label_roger", kAlarmCols, 3, kTightPitch),
-    ListRow("Combo_ab_Beep", "Label_ab_Beep", kAlarmCols, 4, kTightPitch),
-    ListRow("Combo_Tdr_ab", "Label_TX_Band", kAlarmCols, 5, kTightPitch),
-    Check("Check_tdr", 120, 6, kTightPitch, 1380),
-    Check("Check_db_PTT", 1560, 6, kTightPitch, 1380),
-};
-
-struct Frame {
-  const char* name;
-  TwipsRect at;
-  std::span<const Item> items;
-};
-// The left column: general settings, work mode, channel mode, functions; the
-// VFO frames with, under VFO A, the backlight frame and, under VFO B, the
-// alarm frame. The VFO frames end where the frames under them begin.
-constexpr Frame kGeneral{"Frame_general", {120, 120, 3855, 2175}, kGeneralItems};
-constexpr Frame kAlarm{"Frame_alarm", {7200, 4560, 3015, 2775}, kAlarmItems};
-constexpr Frame kFrames[] = {
-    kGeneral,
-    {"Frame_Mode", {120, 2400, 3855, 855}, kModeItems},
-    {"Frame_Chann", {120, 3360, 3855, 1575}, kChannItems},
-    {"Frame_functions", {120, 5040, 3855, 2295}, kFunctionItems},
-    {kVfoNames[0].frame, {4080, 120, 3015, 4440}, kVfoAItems},
-    {"Frame_band", {4080, 4560, 3015, 2775}, kBandItems},
-    {kVfoNames[1].frame, {7200, 120, 3015, 4440}, kVfoBItems},
-    kAlarm,
-};
-// At the bottom right, under the right end of the alarm frame.
-constexpr Item kButtons[] = {
-    {Kind::Button, "Command_def", {kDefLeft, kButtonTop, kButtonWidth, kButtonHeight}},
-    {Kind::Button, "Command_close", {kCloseLeft, kButtonTop, kButtonWidth, kButtonHeight}},
-};
 
 template <class W>
 W* Find(const QWidget* w, const char* name) {
@@ -280,12 +68,7 @@ frm_option::frm_option(AppContext& c)
   Captions(Opt_captions_band());
   Captions(Opt_captions_vfo());
   Captions(kUnitCaptions);
-  // The design positions are laid out for an 8-point font.
-  QFont small = font();
-  small.setPointSize(kFontPoints);
-  setFont(small);
-
-  Build_controls();
+  Make_controls(kLayout);
 
   // The option block's controls.
   for (const OptControl& k : Opt_controls()) {
@@ -305,8 +88,6 @@ frm_option::frm_option(AppContext& c)
   Check_Alarm_Sound = static_cast<CheckBox*>(Opt_widget(OptCtl::Check_Alarm_Sound));
   Check_tdr = static_cast<CheckBox*>(Opt_widget(OptCtl::Check_tdr));
   Text_chann_total = Find<TextBox>(this, "Text_chann_total");
-  Command_def = Find<QPushButton>(this, "Command_def");
-  Command_close = Find<QPushButton>(this, "Command_close");
 
   // Every list, in the order Opt_list_init fills them. A list whose key
   // handler drops every key takes no text at all.
@@ -359,52 +140,6 @@ frm_option::frm_option(AppContext& c)
 }
 
 frm_option::~frm_option() = default;
-
-void frm_option::Build_controls() {
-  auto make = [this](const Item& k, QWidget* parent) {
-    QWidget* w = nullptr;
-    switch (k.kind) {
-      case Kind::List: w = Control<ComboList>(k.name, parent); break;
-      case Kind::Text: w = Control<TextBox>(k.name, parent); break;
-      case Kind::Check: w = Control<CheckBox>(k.name, parent); break;
-      case Kind::Option: w = Control<OptionButton>(k.name, parent); break;
-      case Kind::Label: w = Control<QLabel>(k.name, parent); break;
-      case Kind::Button: w = Control<QPushButton>(k.name, parent); break;
-    }
-    place(w, k.at);
-    QLabel* label = nullptr;
-    if (k.label) {
-      label = Control<QLabel>(k.label, parent);
-      label->setWordWrap(true);
-      label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-      place(label, k.labelAt);
-      label->setBuddy(w);
-    }
-    if (k.look & kHidden) {
-      w->hide();
-      if (label) label->hide();
-    }
-    if (k.look & kDisabled) w->setEnabled(false);
-  };
-  for (const Frame& f : kFrames) {
-    auto* g = Control<QGroupBox>(f.name);
-    place(g, f.at);
-    for (const Item& k : f.items) make(k, g);
-  }
-  for (const Item& k : kButtons) make(k, this);
-}
-
-void frm_option::Fit_texts() {
-  auto* alarm = Find<QGroupBox>(this, kAlarm.name);
-  const QRect alarmDesign = alarm->geometry();
-  const FitResult fit = FitTexts(this);
-  // The buttons stay at the bottom right, under the right end of the alarm frame.
-  const int moved = alarm->geometry().right() - alarmDesign.right();
-  for (QPushButton* b : {Command_def, Command_close}) b->move(b->x() + moved, b->y());
-  // What the widening added never falls off the window's right edge (what
-  // the design itself puts beyond a small window's edge stays cut off).
-  if (ctx.main && widenFor(fit, kGeneral.at.left)) centreInMain();
-}
 
 // ---- load, activation, unload ------------------------------------------------
 

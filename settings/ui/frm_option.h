@@ -28,6 +28,8 @@ class frm_option : public RadioWindow {
   Q_OBJECT
  public:
   explicit frm_option(AppContext& ctx);
+  // Its controls, where they stand and their tab order (frm_option_layout.cpp).
+  static const WindowLayout kLayout;
   // The program's context: the session (ctx.st), the image's owner (ctx.image), the host, ...
   AppContext& ctx;
   ~frm_option() override;
@@ -74,6 +76,41 @@ class frm_option : public RadioWindow {
   void Combo_ctdcs_KeyPress(int tone, int& key);
   void Combo_ctdcs_LostFocus(int tone);
 
+  // The seven setting lists of a VFO frame, by VFO (A, B).
+  struct VfoList {
+    vfo::List list;
+    std::array<const char*, 2> name;
+  };
+  static constexpr std::array<VfoList, 7> kVfoLists{{
+      {vfo::List::Power, {"Combo_txp_a", "Combo_txp_b"}},
+      {vfo::List::Bandwidth, {"Combo_wn_a", "Combo_wn_b"}},
+      {vfo::List::Step, {"Combo_step_a", "Combo_step_b"}},
+      {vfo::List::Shift, {"Combo_sft_d_a", "Combo_sft_d_b"}},
+      {vfo::List::SignalCode, {"Combo_S_info_a", "Combo_S_info_b"}},
+      {vfo::List::OptSignal, {"Combo_Optsig_a", "Combo_OptSig_b"}},
+      {vfo::List::SpeakerMute, {"Combo_Spmute_a", "Combo_Spmute_b"}},
+  }};
+  // The controls of a VFO frame that the window reaches by name, by VFO; the
+  // frequency and offset boxes have the names the rules' focus requests use.
+  struct VfoNames {
+    const char *frame, *freq, *band, *range, *offset;
+    std::array<const char*, 2> tones;  // receive, transmit
+  };
+  static constexpr std::array<VfoNames, 2> kVfoNames{{
+      {"Frame_A",
+       opt::kFreqBoxes[0],
+       "Combo_Band_A",
+       "Text_Range_A",
+       opt::kOffsetBoxes[0],
+       {"Combo_r_ctdcs_a", "Combo_t_ctdcs_a"}},
+      {"Frame_B",
+       opt::kFreqBoxes[1],
+       "Combo_Band_B",
+       "Text_Range_B",
+       opt::kOffsetBoxes[1],
+       {"Combo_r_ctdcs_b", "Combo_t_ctdcs_b"}},
+  }};
+
   // The controls of one VFO frame.
   struct Vfo {
     TextBox* Text_Freq = nullptr;
@@ -95,7 +132,6 @@ class frm_option : public RadioWindow {
   QPushButton* Command_close = nullptr;
 
  private:
-  void Build_controls();
   // Widens what is too narrow for its texts (lists filled, captions set),
   // and the window where the widening would go past its edge.
   void Fit_texts();

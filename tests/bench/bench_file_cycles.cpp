@@ -7,27 +7,58 @@
 // count) after the start-up, after a warm-up and after the cycles, and the
 // growth per cycle. No target: a figure to watch; it exits with 0.
 //
-//   QT_QPA_PLATFORM=offscreen build/default/tests/bench/bench_file_cycles [cycles] [--no-pixmap-cache] [--hold]
+//   QT_QPA_PLATFORM=offscreen build/default/tests/bench/bench_file_cycles [cycles]
+//       [--windows | --windows-only] [--reader] [--no-pixmap-cache | --pixmap-cache-kb N]
+//       [--every N] [--hold]
 //
-// cycles: 1000 unless given. --no-pixmap-cache sets Qt's pixmap cache (which
-// keeps the scaled icons of every new window frame, up to its limit of
-// 10 MB) to nothing, so the figures show what else is kept. --hold ends the
-// program without taking the windows down, so a heap profiler (heaptrack)
-// lists what the cycles left held as "leaked"; comparing two runs of
-// different lengths shows what grows.
+// cycles: 1000 unless given. --windows makes every cycle begin with the
+// editors, as a user works: the options window opened from the Edit menu, a
+// list's item chosen from its drop-down and a check box clicked, the window
+// closed with its Close button; the DTMF window the same way, a code group
+// typed; a channel's RX frequency typed into its cell. --windows-only runs
+// those without the save and open. --reader adds a screen reader: whenever a
+// window has opened and at the end of every cycle it reads every window's
+// accessible tree from the application's root, as a screen reader does
+// (every element's role, state, name, description, value and text, a
+// table's every cell with its headers, each named by its id), through Qt's
+// accessibility interfaces (no bus needed).
+// --no-pixmap-cache sets Qt's pixmap cache (which keeps the scaled icons of
+// every new window frame, up to its limit of 10 MB of pixmaps) to nothing, so
+// the figures show what else is kept; --pixmap-cache-kb N sets its limit to N
+// kB instead, to show that what it keeps stops growing at its limit. --every
+// N prints the figures every N cycles too, to show where a growth levels
+// off. --hold ends the program without taking the windows down, so a heap
+// profiler (heaptrack) lists what the cycles left held as "leaked";
+// comparing two runs of different lengths shows what grows.
 #include "bench_program.h"
+#include "channels/ui/frm_chann.h"
 #include "image/ui/Form_open_chann.h"
 #include "image/ui/Form_save_chann.h"
+#include "platform/choice_buttons.h"
+#include "platform/combo_list.h"
+#include "platform/grid.h"
 #include "platform/qt_services.h"
+#include "platform/text_box.h"
+#include "settings/dtmf_block.h"
+#include "settings/ui/frm_dtmf.h"
+#include "settings/ui/frm_option.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -75,6 +106,38 @@ class PressingEnter : public Prompt {
   QtPrompt boxes_;
 };
 
+// A screen reader reading every window: from the application's root, each
+// element's role, state, name, description, value and text, its children,
+// and of a table every cell with its column and row headers. Each element is
+// named by its id, as a screen reader's bus names it (which hands an element
+// that nothing owns yet to Qt's cache). Returns the number of elements read.
+long ReadElement(QAccessibleInterface* i) {
+  (void)QAccessible::uniqueId(i);
+  (void)i->role();
+  (void)i->state();
+  for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value}) (void)i->text(t);
+  return 1;
+}
+long ReadTree(QAccessibleInterface* i, int depth = 0) {
+  if (!i || !i->isValid() || depth > 64) return 0;
+  long read = ReadElement(i);
+  if (QAccessibleTextInterface* text = i->textInterface()) (void)text->text(0, text->characterCount());
+  if (QAccessibleTableInterface* table = i->tableInterface()) {
+    for (int r = 0; r < table->rowCount(); ++r)
+      for (int c = 0; c < table->columnCount(); ++c)
+        if (QAccessibleInterface* cell = table->cellAt(r, c)) {
+          read += ReadElement(cell);
+          if (QAccessibleTableCellInterface* place = cell->tableCellInterface()) {
+            for (QAccessibleInterface* h : place->columnHeaderCells()) read += ReadElement(h);
+            for (QAccessibleInterface* h : place->rowHeaderCells()) read += ReadElement(h);
+          }
+        }
+  }
+  const int children = i->childCount();
+  for (int k = 0; k < children; ++k) read += ReadTree(i->child(k), depth + 1);
+  return read;
+}
+
 struct Figure {
   long rss, heap;
   qsizetype widgets;
@@ -89,18 +152,92 @@ void Print(const char* when, const Figure& f) {
               static_cast<double>(f.rss) / 1024, static_cast<double>(f.heap) / 1024, static_cast<long long>(f.widgets));
 }
 
+// The user's hands on the program: menus chosen with the mouse, clicks on
+// controls, typing into the control that has the focus.
+class User {
+ public:
+  explicit User(MDImain& main) : main_(main) {}
+
+  // A command of the main window's menu: its menu opened with a click on the
+  // menu bar, the item clicked.
+  void choose(const char* menuName, const char* itemName) {
+    QMenuBar* bar = main_.menuBar();
+    QAction* menuAction = main_.menu(QString::fromLatin1(menuName));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menuAction).center());
+    QMenu* menu = menuAction->menu();
+    if (!QTest::qWaitFor([&] { return menu->isVisible(); }, 2000)) return;
+    QAction* item = main_.menu(QString::fromLatin1(itemName));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    Settle();
+    // The closed menu gives the activation back to the main window.
+    if (QApplication::activeWindow() != &main_) {
+      main_.activateWindow();
+      (void)QTest::qWaitForWindowActive(&main_);
+    }
+  }
+  static void click(QWidget* w, QPoint at = {}) {
+    if (at.isNull()) at = w->rect().center();
+    QTest::mouseClick(w, Qt::LeftButton, {}, at);
+    Settle();
+  }
+  // Picks item `index` of a list from its drop-down: opened with a click on
+  // its arrow, the item highlighted and Enter pressed.
+  static void pick(ComboList* c, int index) {
+    QStyleOptionComboBox o;
+    o.initFrom(c);
+    o.editable = c->isEditable();
+    const QRect arrow = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxArrow, c);
+    QTest::mouseClick(c, Qt::LeftButton, {}, arrow.center());
+    QAbstractItemView* view = c->view();
+    if (!QTest::qWaitFor([&] { return view->isVisible(); }, 1000)) return;
+    view->setCurrentIndex(view->model()->index(index, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    Settle();
+  }
+  // Replaces the text of the focused box by typing.
+  static void retype(const QString& text) {
+    QWidget* f = QApplication::focusWidget();
+    if (!f) return;
+    QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f, Qt::Key_Delete);
+    QTest::keyClicks(f, text);
+  }
+  static void key(Qt::Key k) {
+    if (QWidget* f = QApplication::focusWidget()) QTest::keyClick(f, k);
+    Settle();
+  }
+  // The MDI child made active, as a click on its title would.
+  void activate(QWidget* window) {
+    main_.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
+    (void)QTest::qWaitFor([&] { return main_.mdiArea()->activeSubWindow() == window->parentWidget(); }, 1000);
+  }
+
+ private:
+  MDImain& main_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  int cycles = 1000;
-  bool hold = false;
+  int cycles = 1000, every = 0;
+  bool hold = false, files = true, windows = false, reader = false;
   for (int i = 1; i < argc; ++i) {
     const QByteArrayView arg(argv[i]);
     if (arg == "--hold")
       hold = true;
     else if (arg == "--no-pixmap-cache")
       QPixmapCache::setCacheLimit(0);
+    else if (arg == "--pixmap-cache-kb" && i + 1 < argc)
+      QPixmapCache::setCacheLimit(std::max(0, std::atoi(argv[++i])));
+    else if (arg == "--windows")
+      windows = true;
+    else if (arg == "--windows-only")
+      windows = true, files = false;
+    else if (arg == "--reader")
+      reader = true;
+    else if (arg == "--every" && i + 1 < argc)
+      every = std::max(1, std::atoi(argv[++i]));
     else
       cycles = std::max(1, std::atoi(argv[i]));
   }
@@ -112,17 +249,71 @@ int main(int argc, char** argv) {
   BenchProgram program(prompt);
   MDImain& main = program.start([&](MDImain& m) { prompt.setParent(&m); });
   main.show();
+  main.activateWindow();
+  if (!QTest::qWaitForWindowActive(&main)) return 2;
   Settle();
   const Figure started = Now();
+  User user(main);
+
+  long readerElements = 0;
+  // The screen reader reads everything there is.
+  auto read = [&] {
+    if (reader) readerElements += ReadTree(QAccessible::queryAccessibleInterface(qApp));
+  };
 
   QAction* fileSave = main.menu(QStringLiteral("File_save"));
   QAction* fileOpen = main.menu(QStringLiteral("File_Open"));
   int failures = 0;
-  // One cycle: save, then open the file just saved; each through its dialog.
-  auto cycle = [&] {
+  int n = 0;
+  // The options window: a list's item chosen (the time-out, 15 s or 30 s by
+  // turns) and the beep switched, then closed.
+  auto options = [&] {
+    user.choose("Edit", "Optional_edit");
+    auto* w = main.host().find<frm_option>();
+    if (!w) return ++failures, void();
+    read();
+    auto* tot = w->findChild<ComboList*>(QStringLiteral("Combo_tot"));
+    auto* beep = w->findChild<CheckBox*>(QStringLiteral("Check_Beep"));
+    const int before = tot->ListIndex();
+    const bool beeps = beep->isChecked();
+    User::pick(tot, 1 + n % 2);
+    User::click(beep, {6, 6});
+    if (tot->ListIndex() == before || beep->isChecked() == beeps) ++failures;
+    User::click(w->Command_close);
+  };
+  // The DTMF window: code group 1 typed (by turns "123" and "456") and left
+  // with Tab, then closed.
+  auto dtmf = [&] {
+    user.choose("Edit", "Dtmf_edit");
+    auto* w = main.host().find<frm_dtmf>();
+    if (!w) return ++failures, void();
+    read();
+    User::click(w->Text_tx_Encode[0], {6, 6});
+    User::retype(n % 2 ? QStringLiteral("456") : QStringLiteral("123"));
+    User::key(Qt::Key_Tab);
+    User::click(w->Command_close);
+    if (dtmf::ShowBlock(program.image.image()).groups[0] != (n % 2 ? QStringLiteral("456") : QStringLiteral("123")))
+      ++failures;
+  };
+  // Channel 1's RX frequency typed into its cell, by turns 146.5 and 147.5.
+  auto channel = [&] {
+    auto* w = main.host().find<frm_chann>();
+    if (!w) return ++failures, void();
+    user.activate(w);
+    Grid& g = *w->MSF_Chann;
+    const QModelIndex cell = g.model()->index(0, 2);
+    g.scrollTo(cell);
+    User::click(g.viewport(), g.visualRect(cell).center());
+    User::retype(n % 2 ? QStringLiteral("147.5") : QStringLiteral("146.5"));
+    User::key(Qt::Key_Return);
+    if (g.TextMatrix(1, 2) != (n % 2 ? QStringLiteral("147.50000") : QStringLiteral("146.50000"))) ++failures;
+  };
+  // Save, then open the file just saved; each through its dialog.
+  auto saveAndOpen = [&] {
     fileSave->trigger();
     Settle();
     if (auto* d = main.host().find<Form_save_chann>()) {
+      read();
       d->Text1->setText(QStringLiteral("radio.dat"));
       QTest::mouseClick(d->Command_enter, Qt::LeftButton);
     }
@@ -130,29 +321,54 @@ int main(int argc, char** argv) {
     fileOpen->trigger();
     Settle();
     if (auto* d = main.host().find<Form_open_chann>()) {
+      read();
       d->Text1->setText(QStringLiteral("radio.dat"));
       QTest::mouseClick(d->Command_enter, Qt::LeftButton);
     }
     Settle();
-    // Two messages a cycle, the completions; none of them is kept.
-    if (prompt.texts != std::vector<QString>{QStringLiteral("Complete storing  parameter."),
-                                             QStringLiteral("Succeed fold the parameter from file.")})
-      ++failures;
+  };
+  auto cycle = [&] {
+    if (windows) {
+      options();
+      dtmf();
+      channel();
+    }
+    if (files) saveAndOpen();
+    read();
+    // Two messages a cycle, the completions of the save and the open; the
+    // editors show none.
+    const std::vector<QString> expected =
+        files ? std::vector<QString>{QStringLiteral("Complete storing  parameter."),
+                                     QStringLiteral("Succeed fold the parameter from file.")}
+              : std::vector<QString>{};
+    if (prompt.texts != expected) ++failures;
     prompt.texts = {};
+    ++n;
   };
   for (int i = 0; i < kWarmUp; ++i) cycle();
   const Figure warm = Now();
-  for (int i = 0; i < cycles; ++i) cycle();
-  const Figure done = Now();
-
+  const long warmRead = readerElements;
   Print("after the start-up", started);
   Print("after the warm-up (20 cycles)", warm);
+  std::fflush(stdout);
+  for (int i = 1; i <= cycles; ++i) {
+    cycle();
+    if (every && i % every == 0 && i < cycles) {
+      char when[64];
+      std::snprintf(when, sizeof when, "after %d more cycles", i);
+      Print(when, Now());
+      std::fflush(stdout);
+    }
+  }
+  const Figure done = Now();
+
   char after[64];
   std::snprintf(after, sizeof after, "after %d more cycles", cycles);
   Print(after, done);
   std::printf("per cycle: resident %+.2f kB, heap in use %+.2f kB\n", double(done.rss - warm.rss) / cycles,
               double(done.heap - warm.heap) / cycles);
-  if (failures) std::printf("%d cycles did not save and open as a user sees it\n", failures);
+  if (reader) std::printf("the screen reader read %.0f elements a cycle\n", double(readerElements - warmRead) / cycles);
+  if (failures) std::printf("%d steps did not work as a user sees them\n", failures);
   std::fflush(stdout);
   if (hold) std::_Exit(failures ? 1 : 0);
   return failures ? 1 : 0;

@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -143,6 +144,24 @@ TEST_F(WindowHostTest, ReopenRebuildsOpenDoesNot) {
   EXPECT_EQ(host().find<TestEditor>(), fresh);
   settle();
   EXPECT_EQ(framesOf<TestEditor>().size(), 1);
+}
+
+// Every MDI frame shows one and the same title-bar icon, the style's, also
+// the frame of a window rebuilt: Qt's pixmap cache then keeps its drawn
+// pixmap once, not once for every frame ever shown.
+TEST_F(WindowHostTest, EveryFrameShowsTheOneTitleBarIcon) {
+  const QPointer<QWidget> old = host().reopen<TestEditor>()->frame();
+  host().reopen<TestEditor2>();
+  host().reopen<TestEditor>();
+  settle();
+  ASSERT_TRUE(old.isNull());  // the first editor's frame is gone
+  const QList<QMdiSubWindow*> frames = main->mdiArea()->subWindowList();
+  ASSERT_EQ(frames.size(), 3);  // with the channel window
+  const QIcon icon = frames.front()->windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  for (QMdiSubWindow* sub : frames) EXPECT_EQ(sub->windowIcon().cacheKey(), icon.cacheKey());
+  const QIcon style = main->style()->standardIcon(QStyle::SP_TitleBarMenuButton);
+  EXPECT_EQ(icon.pixmap(16).toImage(), style.pixmap(16).toImage());
 }
 
 TEST_F(WindowHostTest, UnloadOfAWindowThatIsNotOpenDoesNothing) {
