@@ -147,16 +147,22 @@ void PutLine(Action& a, Line l, const QString& text) {
   });
 }
 
+// What the window shows of the band choice: the check box's caption, the
+// second band's edges and the limit label.
+void ShowBand(View& v, bool b) {
+  v.checkBandCaption = Chinese(CheckBandCaption(b));
+  const Bands bands = Adj_bands(b);
+  v.bands.low[1] = bands.low[1];
+  v.bands.high[1] = bands.high[1];
+  v.labelF1 = Chinese(LabelF1Caption(b));
+}
+
 void CheckBandClick(Action& a) {
   const bool b = a.w.view.checkBand;
-  a.w.view.checkBandCaption = Chinese(CheckBandCaption(b));
   a.w.Band220Selected = b ? 1 : 0;
-  const Bands bands = Adj_bands(b);
-  a.w.view.bands.low[1] = bands.low[1];
-  a.w.view.bands.high[1] = bands.high[1];
+  ShowBand(a.w.view, b);
   const auto cells = SecondBandLimitCells(b);
   for (int k = 0; k < 4; ++k) At(a.w.table, kRowLimits, 6 + k) = static_cast<Cell>(cells[static_cast<std::size_t>(k)]);
-  a.w.view.labelF1 = Chinese(LabelF1Caption(b));
   Page_Init(a);
   Show(a);
 }
@@ -324,6 +330,18 @@ void Show(Action& a) {
 }  // namespace
 
 Outcome Adj_Show(Workspace& w) { return Act(w, Show); }
+
+Outcome Adj_Redraw(Workspace& w) {
+  return Act(w, [](Action& a) {
+    // The band as stored, set without its click: the click would write the
+    // second band's limits into row 12 over what is there.
+    const bool b = Band220(a.w);
+    a.w.view.checkBand = b;
+    ShowBand(a.w.view, b);
+    Page_Init(a);
+    Show(a);
+  });
+}
 
 Outcome Adj_Form_Load(Workspace& w) {
   return Act(w, [](Action& a) {

@@ -155,6 +155,10 @@ Outcome Adj_Form_Load(Workspace& w);
 // Shows the current page from the table, each shown value through its handler
 // (the text lines excepted: they are shown and not stored).
 Outcome Adj_Show(Workspace& w);
+// The window shows its data as they are, after an action stopped behind a
+// message box: the band as stored (its check box, captions, edges and
+// labels), then the current page as Adj_Show does.
+Outcome Adj_Redraw(Workspace& w);
 
 // The page of a tab key; nothing for an unknown key.
 std::optional<int> PageOfKey(const QString& key);

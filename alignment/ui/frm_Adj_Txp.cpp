@@ -120,7 +120,7 @@ frm_Adj_Txp::frm_Adj_Txp(AppContext& c)
                      ctx.st.AdjTable = s.table;
                      ctx.st.Band220Selected = s.Band220Selected;
                    },
-               .redraw = [this] { Act(adj::Adj_Show); }}) {
+               .redraw = [this] { Act(adj::Adj_Redraw); }}) {
   setObjectName(QStringLiteral("frm_Adj_Txp"));
   Captions(adj::kFixedCaptions);
   Captions(kLayoutCaptions);

@@ -456,3 +456,53 @@ TEST_F(AdjWindowFile, CloseStopsThePoll) {
   EXPECT_FALSE(QFile::exists(inCwd("none.adj")));
   EXPECT_EQ(st.File_save_req, -1);
 }
+
+// A screen reader types into a box while the window's message is open (the
+// file load's report, or a refused value's message at the band click's show):
+// the action stops, both changes stay, and the window shows the band as
+// stored, so the next save writes the band line that goes with the table.
+TEST_F(AdjWindowFile, BandShownAsStoredWhenAnActionStopsBehindItsMessage) {
+  putRows(Distinct());
+  click(w->Check_Band, QPoint(6, w->Check_Band->height() / 2));
+  save(QStringLiteral("band1.adj"));
+  click(w->Check_Band, QPoint(6, w->Check_Band->height() / 2));
+  ASSERT_EQ(st.Band220Selected, 0);
+  ASSERT_EQ(w->Label_UHF[0]->text(), QStringLiteral("400MHZ"));
+  const std::string range = " 输入数字范围为 0 - 255 ！";
+  struct Case {
+    const char* what;
+    bool load;  // the file's load; else a click on the band box
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"the load's report", true, {kLoaded.toStdString()}},
+      // The redraw shows the refused value as it is, and refuses it again.
+      {"a refused value at the band click's show", false, {range, range}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (w->Check_Band->Checked()) click(w->Check_Band, QPoint(6, w->Check_Band->height() / 2));
+    ASSERT_EQ(st.Band220Selected, 0);
+    if (!c.load) at(0, 3) = 300;
+    prompt.calls.clear();
+    prompt.onShow = [&](const PromptCall&) {
+      if (prompt.calls.size() == 1) paste(w->Text1[5], QStringLiteral("7"));
+    };
+    if (c.load) {
+      load(QStringLiteral("band1.adj"));
+    } else {
+      click(w->Check_Band, QPoint(6, w->Check_Band->height() / 2));
+    }
+    prompt.onShow = nullptr;
+    EXPECT_EQ(messages(), c.messages);
+    EXPECT_EQ(st.Band220Selected, 1);
+    EXPECT_TRUE(w->Check_Band->Checked());
+    EXPECT_EQ(w->Label_UHF[0]->text(), QStringLiteral("200MHZ"));
+    EXPECT_EQ(at(0, 5), 7);
+    EXPECT_EQ(w->Text1[5]->text(), QStringLiteral("7"));
+    if (!c.load) {
+      EXPECT_EQ(at(0, 3), def(0, 3));
+    }
+    save(QStringLiteral("again.adj"));
+    EXPECT_TRUE(ReadFile(inCwd("again.adj")).startsWith(" 1 \r\n"));
+  }
+}
