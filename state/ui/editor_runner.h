@@ -24,7 +24,9 @@
 //   ImageFollower), the data of an arrival (Source::Arrival: the alignment
 //   window's read and file load), and whatever the window watches besides
 //   (the session's limits). What the user did on the old data is never
-//   stored into the new; the follower's redraw shows the new data.
+//   stored into the new; the window shows the new data (the follower's
+//   redraw, the arrival's own View, or for the watched data a redraw), and
+//   what was typed on the old data goes with it.
 // An action that stops applies nothing more and shows no View of its own.
 // When only the window's own handlers ran meanwhile (a screen reader presses
 // a control while the box is open), an action that has stored nothing yet
@@ -191,7 +193,11 @@ class EditorRunner {
   // After a box, or the wait for the event loop: whether the action goes on.
   bool Goes_on(Action& a, const Mark& before) {
     if (p_.window.Unloading() && !a.inUnload) return false;
-    if (Others() != before.others || (before.same && !before.same())) return false;
+    if (Others() != before.others) return false;  // the follower or the arrival shows the new data
+    if (before.same && !before.same()) {
+      if (!p_.window.Unloading()) p_.redraw();
+      return false;
+    }
     if (own_ == before.own) return true;
     if (a.stored || a.source == Source::Arrival) {
       if (!p_.window.Unloading()) p_.redraw();

@@ -154,7 +154,8 @@ TEST_F(EditorRunnerTest, NoticesComeBeforeTheEditsAfterThem) {
 // Behind the box: a change by someone else (the image rows the editor
 // follows, an arrival of this window, the data it watches) or the window's
 // unload. The action stores nothing more and shows nothing of its own; a
-// change of the image is drawn once the action has ended.
+// change of the image is drawn once the action has ended, a change of the
+// watched data at once.
 TEST_F(EditorRunnerTest, StopsWhenTheDataChangedBehindABoxOrTheWindowUnloads) {
   struct Case {
     const char* what;
@@ -175,7 +176,7 @@ TEST_F(EditorRunnerTest, StopsWhenTheDataChangedBehindABoxOrTheWindowUnloads) {
              RunnerEditor::Runner::Source::Arrival);
        },
        {"store 9", "show 9"}},
-      {"the watched data", [] { ++RunnerEditor::watched; }, {}},
+      {"the watched data", [] { ++RunnerEditor::watched; }, {"redraw", "show 1"}},
       {"the unload", [this] { main->host().unloadWindow(w); }, {}},
   };
   for (const Case& c : cases) {

@@ -847,6 +847,7 @@ TEST_F(OptionsVfo, OwnHandlerDuringAMessageKeepsItsChangeAndTheCommitStores) {
 TEST_F(OptionsVfo, BandLimitsChangedDuringAMessageStopTheCommit) {
   ASSERT_TRUE(open());
   const std::vector<int> before = freqDigits(0);
+  const QString shownBefore = a().Text_Freq->Text();
   bool once = false;
   prompt.onShow = [&](const PromptCall&) {
     if (std::exchange(once, true)) return;
@@ -861,6 +862,13 @@ TEST_F(OptionsVfo, BandLimitsChangedDuringAMessageStopTheCommit) {
   EXPECT_EQ(freqDigits(0), before);
   EXPECT_EQ(st.Freq_a_low, 136);
   EXPECT_EQ(st.Freq_a_high, 174);
+  // The window shows the new limits and the stored frequency; what was typed
+  // on the old limits is gone, and leaving the window commits nothing.
+  EXPECT_EQ(a().Text_Range->Text(), QStringLiteral("136 - 174.99750"));
+  EXPECT_EQ(a().Text_Freq->Text(), shownBefore);
+  main->MDImain_Channel_edit_Click();
+  EXPECT_EQ(messages(), (std::vector<QString>{kRange}));
+  EXPECT_EQ(freqDigits(0), before);
 }
 
 // A change of the VFO rows by someone else is shown at once.
