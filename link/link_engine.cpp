@@ -176,9 +176,10 @@ bool LinkEngine::Show(const Message& m) {
 
 void LinkEngine::Report(const Message& m, std::function<void()> after) {
   env_.later->post([this, life = std::weak_ptr<int>(life_), m, after = std::move(after), exchange = exchanges_] {
+    if (life.expired()) return;  // the engine has gone: nothing of it may be read
     HandlerOwner* owner = env_.owner;
-    if (life.expired() || ended_ || (owner && owner->Handlers_off())) return;
-    const HandlerScope reporting(owner);
+    if (ended_ || (owner && owner->Handlers_off())) return;
+    const HandlerScope reporting(owner);  // keeps the window, and the engine it owns, through the box
     if (!Show(m) || exchange != exchanges_ || !after) return;
     after();
   });

@@ -131,6 +131,20 @@ TEST(LinkSession, EventsAreTheWindowsHandlers) {
   ASSERT_EQ(b2.session->Start(quiet), LinkStart::Started);
   b2.clock.advance(5000);
   EXPECT_TRUE(b2.prompt.calls.empty());
+
+  // A report whose session is gone by the time it runs (deleted by what ran
+  // before it) shows nothing and reads nothing of it (the sanitizers see it).
+  SessionBench b3(link_profiles::kReadAll);
+  b3.sim.silent = true;
+  ReportingKind gone;
+  gone.onFailure = [&](LinkEngine& e) {
+    b3.clock.post([&] { b3.session.reset(); });
+    e.Report(Msg_fail_connect);
+  };
+  ASSERT_EQ(b3.session->Start(gone), LinkStart::Started);
+  b3.clock.advance(5000);
+  EXPECT_FALSE(b3.session);
+  EXPECT_TRUE(b3.prompt.calls.empty());
 }
 
 // After End() (the window unloads) nothing starts or opens again, and
