@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 
 namespace {
@@ -173,7 +174,11 @@ namespace {
 // save makes the file) or the name cannot be looked at (the save says why).
 NumberNotAFile NotAFileAt(const QString& path) {
   struct stat s {};
-  if (::stat(QFile::encodeName(path).constData(), &s) != 0 || S_ISREG(s.st_mode)) return NumberNotAFile::No;
+  if (::stat(QFile::encodeName(path).constData(), &s) != 0) {
+    // Links that lead round in a circle: the save would put a file in place of the link.
+    return errno == ELOOP ? NumberNotAFile::LinkLoop : NumberNotAFile::No;
+  }
+  if (S_ISREG(s.st_mode)) return NumberNotAFile::No;
   if (S_ISFIFO(s.st_mode)) return NumberNotAFile::Pipe;
   if (S_ISCHR(s.st_mode) || S_ISBLK(s.st_mode)) return NumberNotAFile::Device;
   if (S_ISDIR(s.st_mode)) return NumberNotAFile::Folder;
@@ -197,7 +202,8 @@ bool RefusedAsNotAFile(const QString& path, NumberSaveFailure* failure) {
 
 bool Number_file_save(const QString& path, QByteArrayView text, NumberSaveFailure* failure) {
   // Looked at before anything is written, and again right before the commit,
-  // so that what came to stand at the name meanwhile is not replaced either.
+  // so that what came to stand at the name while the file was written is not
+  // replaced either (the moment between the last look and the commit stays).
   if (RefusedAsNotAFile(path, failure)) return false;
   QSaveFile f(path);
   // Never write into the old file itself: a failure half-way would destroy it.
@@ -242,6 +248,8 @@ constexpr Text kIsAPipe{"\"%1\" is a pipe, not a file; it was not replaced.", "�
 constexpr Text kIsADevice{"\"%1\" is a device, not a file; it was not replaced.", "“%1”是设备，不是文件，未被替换。"};
 constexpr Text kIsAFolder{"\"%1\" is a folder, not a file; it was not replaced.", "“%1”是文件夹，不是文件，未被替换。"};
 constexpr Text kIsASocket{"\"%1\" is a socket, not a file; it was not replaced.", "“%1”是套接字，不是文件，未被替换。"};
+constexpr Text kIsALinkLoop{"\"%1\" is a loop of links, not a file; it was not replaced.",
+                            "“%1”是循环链接，不是文件，未被替换。"};
 
 const Text* NotAFileText(NumberNotAFile kind) {
   switch (kind) {
@@ -250,6 +258,7 @@ const Text* NotAFileText(NumberNotAFile kind) {
     case NumberNotAFile::Device: return &kIsADevice;
     case NumberNotAFile::Folder: return &kIsAFolder;
     case NumberNotAFile::Socket: return &kIsASocket;
+    case NumberNotAFile::LinkLoop: return &kIsALinkLoop;
   }
   return nullptr;
 }

@@ -80,7 +80,7 @@ NumberFileResult Number_file_load(const QString& path, const NumberFileFormat& f
 void Number_file_put(QByteArray& out, int value);
 
 // What a save found at its name (links followed) instead of a file.
-enum class NumberNotAFile { No, Pipe, Device, Folder, Socket };
+enum class NumberNotAFile { No, Pipe, Device, Folder, Socket, LinkLoop };
 
 // Why a save failed.
 struct NumberSaveFailure {
@@ -98,8 +98,10 @@ struct NumberSaveFailure {
 // Creates or replaces the file at `path` with `text`, through a temporary file
 // beside it; false (and why, if `failure` is given) when any step failed, the
 // old file then being as it was. A name that leads to anything but a file
-// (notAFile) is refused before anything is written, and again when it has
-// become one by the time the temporary file would replace it.
+// (notAFile: a pipe, a device, a folder, a socket, links in a loop) is
+// refused before anything is written, and again when it has become one by
+// the time the temporary file would replace it. A link to a file, or to a
+// name where nothing stands yet, is saved through and stays a link.
 bool Number_file_save(const QString& path, QByteArrayView text, NumberSaveFailure* failure = nullptr);
 
 // A failed save's message: the format's headline, then on a line of its own

@@ -277,10 +277,11 @@ TEST(NumberFile, WriteProtectedFolderIsNamedByBothFormats) {
   }
 }
 
-// A name that leads, links followed, to a pipe or a folder is no file to
-// replace: the save is refused before anything is written, the message
-// names it and says what it is, and it stays as it was (a pipe stays a pipe
-// and a link a link). A link to a file is saved through and stays a link.
+// A name that leads, links followed, to a pipe or a folder, or into a loop of
+// links, is no file to replace: the save is refused before anything is
+// written, the message names it and says what it is, and it stays as it was
+// (a pipe stays a pipe and a link a link). A link to a file is saved through
+// and stays a link.
 TEST(NumberFile, SaveReplacesNothingButAFileInBothFormats) {
   struct Case {
     const char* name;  // in the folder; "to-" names a link to the rest of the name
@@ -291,6 +292,7 @@ TEST(NumberFile, SaveReplacesNothingButAFileInBothFormats) {
       {"to-pipe", NumberNotAFile::Pipe, "a pipe", "管道"},
       {"folder", NumberNotAFile::Folder, "a folder", "文件夹"},
       {"to-folder", NumberNotAFile::Folder, "a folder", "文件夹"},
+      {"to-loop", NumberNotAFile::LinkLoop, "a loop of links", "循环链接"},  // to-loop -> loop -> to-loop
       {"to-file", NumberNotAFile::No, nullptr, nullptr},
   };
   for (const FileFormat& f : Formats()) {
@@ -301,9 +303,10 @@ TEST(NumberFile, SaveReplacesNothingButAFileInBothFormats) {
     ASSERT_TRUE(MakePipe(at(QStringLiteral("pipe"))));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder") + suffix));
     ASSERT_TRUE(WriteBytes(at(QStringLiteral("file")), "old contents"));
-    for (const char* target : {"pipe", "folder", "file"})
+    for (const char* target : {"pipe", "folder", "file", "loop"})
       ASSERT_TRUE(
           QFile::link(at(QString::fromLatin1(target)), at(QStringLiteral("to-") + QString::fromLatin1(target))));
+    ASSERT_TRUE(QFile::link(at(QStringLiteral("to-loop")), at(QStringLiteral("loop"))));
     const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(f.name) + ": " + c.name);
