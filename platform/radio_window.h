@@ -78,6 +78,14 @@ class RadioWindow : public QWidget, public HandlerOwner {
   // twips; and those placed from the window's size, from its size now. The
   // load's step once it has sized the window.
   void Place_controls(double left = 0, double top = 0);
+  // A dialog sized from the main window never cuts off its controls: the
+  // table's controls of the window itself (not those of its frames, nor
+  // those placed from its size) are one block, with the margins of its top
+  // left corner on every side. The window grows about its centre until the
+  // block fits (a small screen), and with `centred` the block is placed in
+  // the middle of a window larger than it. The load's step once it has sized
+  // the window.
+  void Hold_controls(bool centred);
   // After FitTexts() over this window: widens the window by what the fit
   // moved past its right edge, keeping `margin` twips beside the controls,
   // and by no more than the fit added (what the design already puts beyond a

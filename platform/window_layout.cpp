@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLayout>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -92,4 +93,33 @@ void RadioWindow::Place_controls(double left, double top) {
     }
     place(c.control, p);
   }
+}
+
+void RadioWindow::Hold_controls(bool centred) {
+  double left = 0, top = 0, right = 0, bottom = 0;
+  bool any = false;
+  for (const Laid& c : laid_) {
+    const layout::Row& r = *c.row;
+    if (r.in || r.unplaced || r.atLoad) continue;
+    const TwipsRect p = Design(r, c.member);
+    left = any ? std::min(left, p.left) : p.left;
+    top = any ? std::min(top, p.top) : p.top;
+    right = std::max(right, p.left + p.width);
+    bottom = std::max(bottom, p.top + p.height);
+    any = true;
+  }
+  if (!any) return;
+  // The pixels the client area lacks, the frame (an MDI child's title bar
+  // and borders) kept as it is; the client area laid out first.
+  QWidget* f = frame();
+  if (f->layout()) f->layout()->activate();
+  const int d = wctx.dpi();
+  const int wider = std::max(0, twips::ToPixels(right + left, d) - width());
+  const int higher = std::max(0, twips::ToPixels(bottom + top, d) - height());
+  if (wider > 0 || higher > 0) {
+    f->setGeometry(f->x() - wider / 2, f->y() - higher / 2, f->width() + wider, f->height() + higher);
+    if (f->layout()) f->layout()->activate();
+  }
+  if (!centred) return;
+  Place_controls(std::max(0.0, (ScaleWidth() - right - left) / 2), std::max(0.0, (ScaleHeight() - bottom - top) / 2));
 }

@@ -44,6 +44,7 @@ void Form_type::Form_Load() {
     const double w = cw / 2.5, h = ch / 2.5;
     setTwipsGeometry((cw - w) / 2, (ch - h) / 2 - 500, w, h);
   }
+  Hold_controls(true);
 
   {
     // Filling the list is not a choice; the selection below is.

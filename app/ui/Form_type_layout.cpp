@@ -1,6 +1,7 @@
 // The model dialog's controls: the model list and the two band ranges, each
 // with its label on the left, in one frame; Confirm and Cancel under it. They
-// keep their design places whatever the dialog's size.
+// keep their design sizes whatever the dialog's size, as one block in its
+// middle (the dialog grows to hold them on a small screen).
 #include "app/ui/Form_type.h"
 
 #include <QComboBox>

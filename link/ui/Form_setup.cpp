@@ -57,6 +57,7 @@ void Form_setup::Form_Load() {
     const double w = sw / 2.9, h = sh / 2.4;
     setTwipsGeometry((sw - w) / 2, (sh - h) / 2 - 500, w, h);
   }
+  Hold_controls(true);
 
   // 4. Every choice cleared; the current port chosen.
   for (QRadioButton* o : Option_Port) {

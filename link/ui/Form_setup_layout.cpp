@@ -1,6 +1,7 @@
 // The port dialog's controls: the sixteen port choices in four rows of four
-// in their frame, Confirm and Cancel under it. They keep their design places
-// whatever the dialog's size.
+// in their frame, Confirm and Cancel under it. They keep their design sizes
+// whatever the dialog's size, as one block in its middle (the dialog grows to
+// hold them on a small screen).
 #include "link/ui/Form_setup.h"
 
 #include <QGroupBox>

@@ -27,6 +27,7 @@ void TransferDialog::Load() {
     const double w = mw / 2.5, h = mh / 4;
     setTwipsGeometry((mw - w) / 2, (mh - h) / 1.45, w, h);
   }
+  Hold_controls(false);
 }
 
 void TransferDialog::Unload() { link->End(); }
