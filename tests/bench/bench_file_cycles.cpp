@@ -5,7 +5,8 @@
 // messages are the program's real message boxes, closed with Enter. It prints the
 // resident memory (VmRSS of /proc/self/status) and the heap in use (malloc's
 // count) after the start-up, after a warm-up and after the cycles, and the
-// growth per cycle. No target: a figure to watch; it exits with 0.
+// growth per cycle. No target: a figure to watch; it exits with 1 only when a
+// step did not work as a user sees it.
 //
 //   QT_QPA_PLATFORM=offscreen build/default/tests/bench/bench_file_cycles [cycles]
 //       [--windows | --windows-only] [--reader] [--no-pixmap-cache | --pixmap-cache-kb N]

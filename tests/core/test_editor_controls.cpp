@@ -78,6 +78,21 @@ TEST(EditorControls, GridMoveLeavesTheCellFirst) {
   EXPECT_EQ(left, (std::vector<std::pair<int, int>>{{1, 2}, {1, 3}}));
   EXPECT_EQ(row, 5);
   EXPECT_EQ(col, 0);
+
+  // The handler of the cell left moves on itself (to 6, 1, whose own leave
+  // is recorded too): that move comes first, the outer one last.
+  left.clear();
+  bool movedOn = false;
+  const auto moveOn = [&] {
+    left.emplace_back(row, col);
+    if (std::exchange(movedOn, true)) return;
+    EXPECT_TRUE(editor::MoveCell(row, col, 6, 1, leave));
+    left.emplace_back(row, col);
+  };
+  EXPECT_TRUE(editor::MoveCell(row, col, 8, 4, moveOn));
+  EXPECT_EQ(left, (std::vector<std::pair<int, int>>{{5, 0}, {5, 0}, {6, 1}}));
+  EXPECT_EQ(row, 8);
+  EXPECT_EQ(col, 4);
 }
 
 }  // namespace
