@@ -117,7 +117,8 @@ void RadioWindow::Hold_controls(bool centred) {
   const int wider = std::max(0, twips::ToPixels(right + left, d) - width());
   const int higher = std::max(0, twips::ToPixels(bottom + top, d) - height());
   if (wider > 0 || higher > 0) {
-    f->setGeometry(f->x() - wider / 2, f->y() - higher / 2, f->width() + wider, f->height() + higher);
+    const QRect g = f->geometry();  // a dialog's without the window manager's frame, as it was set
+    f->setGeometry(g.x() - wider / 2, g.y() - higher / 2, g.width() + wider, g.height() + higher);
     if (f->layout()) f->layout()->activate();
   }
   if (!centred) return;
