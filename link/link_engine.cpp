@@ -169,16 +169,33 @@ void LinkEngine::Panel(StatusPanel panel, const QString& text) {
   if (env_.panel) env_.panel(panel, text);
 }
 
+namespace {
+
+void Show_report(Prompt* prompt, const Session& st, const Message& m) {
+  const bool chinese = IsChinese(st.Lang_chn);
+  if (prompt) prompt->MsgBox(m.text.in(chinese), m.title.in(chinese), PromptIcon::Exclamation);
+}
+
+}  // namespace
+
 bool LinkEngine::Show(const Message& m) {
-  if (env_.prompt) env_.prompt->MsgBox(m.text.in(chinese()), m.title.in(chinese()), PromptIcon::Exclamation);
+  Show_report(env_.prompt, env_.st, m);
   return !ended_;
 }
 
 void LinkEngine::Report(const Message& m, std::function<void()> after) {
-  env_.later->post([this, life = std::weak_ptr<int>(life_), m, after = std::move(after), exchange = exchanges_] {
-    if (life.expired()) return;  // the engine has gone: nothing of it may be read
-    HandlerOwner* owner = env_.owner;
-    if (ended_ || (owner && owner->Handlers_off())) return;
+  env_.later->post([this, life = std::weak_ptr<int>(life_), prompt = env_.prompt, st = &env_.st, m,
+                    after = std::move(after), exchange = exchanges_] {
+    // The engine may have gone with its window: nothing of it is read then.
+    HandlerOwner* owner = life.expired() ? nullptr : env_.owner;
+    if (life.expired() || ended_ || (owner && owner->Handlers_off())) {
+      // The exchange had ended, and done what it did to the image or the
+      // radio, before its report was posted: the user is told, also when the
+      // window was closed while the report waited behind another box. What
+      // follows the box belongs to the window and is left out.
+      Show_report(prompt, *st, m);
+      return;
+    }
     const HandlerScope reporting(owner);  // keeps the window, and the engine it owns, through the box
     if (!Show(m) || exchange != exchanges_ || !after) return;
     after();

@@ -162,7 +162,8 @@ class LinkEngine {
     // Where the reports of the port's and timers' events go (Report).
     Later* later = nullptr;
     // The window whose handlers the reports are (null: nobody's): it is not
-    // deleted while one waits in its box, and once it unloads none is shown.
+    // deleted while one waits in its box, and once it unloads what follows
+    // a report's box is left out.
     HandlerOwner* owner = nullptr;
   };
 
@@ -230,10 +231,13 @@ class LinkEngine {
   // completion, failure or refusal): the event finishes its work on the port
   // and the data first, and the box opens from the event loop once the event
   // has returned (platform/core/later.h), so the port hears the radio again
-  // at once, also for an exchange started while the box is open. `after`
-  // runs once the box is closed. Nothing is shown once the window has
-  // unloaded, and `after` is left out when another exchange has started
-  // meanwhile: what it would show belongs to the one before.
+  // at once, also for an exchange started while the box is open. Reports come
+  // one at a time, in the order they were posted, and each exactly once: also
+  // when the window unloads while its report waits behind another box (a
+  // screen reader presses Cancel under it), since the exchange has already
+  // done what it reports. `after` (the window's own step once the box is
+  // closed) runs only while the window is there and no other exchange has
+  // started meanwhile: what it would show belongs to the one before.
   void Report(const Message& m, std::function<void()> after = {});
 
   Session& st() { return env_.st; }

@@ -13,7 +13,8 @@
 // completion, a failure report, a retry's port error message), whose boxes
 // open from the event loop once the event has returned: the window is not
 // deleted while one of them waits in its box, and once it unloads its events
-// are dropped and its reports show nothing.
+// are dropped. A report posted before the unload still shows (the exchange
+// did what it reports), but nothing of the window follows it.
 //
 // It needs nothing but the platform's core interfaces, so tests build it on
 // fake ports and the virtual clock. Nothing of one window's exchange is shared

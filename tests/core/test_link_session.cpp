@@ -90,8 +90,10 @@ TEST(LinkSession, MakesAndWiresItsPortAndTimers) {
 // does the report they post: one is on the stack while the failure report's
 // box is open, which opens from the event loop, outside the timer's event.
 // The window unloading under that box ends the session, and what follows the
-// box is left out. Once the window is unloading its events and its reports
-// are dropped.
+// box is left out. Once the window is unloading its events are dropped. A
+// report posted before the window began to unload, or before its session
+// went, is shown all the same, once (the exchange did what it reports), and
+// nothing of the window follows it.
 TEST(LinkSession, EventsAreTheWindowsHandlers) {
   CountingOwner owner;
   SessionBench b(link_profiles::kReadAll, &owner);
@@ -119,32 +121,41 @@ TEST(LinkSession, EventsAreTheWindowsHandlers) {
   EXPECT_TRUE(off.port().written.empty());
   EXPECT_TRUE(off.prompt.calls.empty());
 
-  // A report posted before the window began to unload shows nothing.
+  // The window begins to unload after the report was posted.
   CountingOwner later;
   SessionBench b2(link_profiles::kReadAll, &later);
   b2.sim.silent = true;
-  ReportingKind quiet;
-  quiet.onFailure = [&](LinkEngine& e) {
-    e.Report(Msg_fail_connect);
+  ReportingKind unloads;
+  bool followed = false;
+  unloads.onFailure = [&](LinkEngine& e) {
+    e.Report(Msg_fail_connect, [&] { followed = true; });
     later.off = true;
   };
-  ASSERT_EQ(b2.session->Start(quiet), LinkStart::Started);
+  int depthInLateBox = -1;
+  b2.prompt.onShow = [&](const PromptCall&) { depthInLateBox = later.depth; };
+  ASSERT_EQ(b2.session->Start(unloads), LinkStart::Started);
   b2.clock.advance(5000);
-  EXPECT_TRUE(b2.prompt.calls.empty());
+  ASSERT_EQ(b2.prompt.calls.size(), 1u);
+  EXPECT_EQ(b2.prompt.calls[0].text.toStdString(), "Fail connect with transceiver.");
+  EXPECT_EQ(depthInLateBox, 0);  // not a handler of the window any more
+  EXPECT_FALSE(followed);
 
-  // A report whose session is gone by the time it runs (deleted by what ran
-  // before it) shows nothing and reads nothing of it (the sanitizers see it).
+  // The session is gone by the time its report runs (deleted by what ran
+  // before it): the report reads nothing of it (the sanitizers see it).
   SessionBench b3(link_profiles::kReadAll);
   b3.sim.silent = true;
+  b3.st.Lang_chn = -1;
   ReportingKind gone;
   gone.onFailure = [&](LinkEngine& e) {
     b3.clock.post([&] { b3.session.reset(); });
-    e.Report(Msg_fail_connect);
+    e.Report(Msg_fail_connect, [&] { followed = true; });
   };
   ASSERT_EQ(b3.session->Start(gone), LinkStart::Started);
   b3.clock.advance(5000);
   EXPECT_FALSE(b3.session);
-  EXPECT_TRUE(b3.prompt.calls.empty());
+  ASSERT_EQ(b3.prompt.calls.size(), 1u);
+  EXPECT_EQ(b3.prompt.calls[0].text, QStringLiteral("与对讲机联络失败 ！"));
+  EXPECT_FALSE(followed);
 }
 
 // After End() (the window unloads) nothing starts or opens again, and

@@ -165,6 +165,45 @@ TEST_F(AdjExchange, FullWrite) {
   EXPECT_EQ(w->ProgressBar1->value(), 100);
 }
 
+// Read (Write) pressed again under the first one's completion message, as a
+// screen reader can; the second exchange runs to its end while the box is
+// open, then Close closes the window. Once the box is closed the second
+// report still comes: the table (the radio) holds what it tells.
+TEST_F(AdjExchange, ClosedWhileItsReportWaits) {
+  const struct Case {
+    const char* name;
+    QPushButton* frm_Adj_Txp::*button;
+    const char* done;
+  } cases[] = {
+      {"read", &frm_Adj_Txp::Command_read, "Complete reading the data from transceiver."},
+      {"write", &frm_Adj_Txp::Command_Write, "Complete writing optional parameters to the transceiver."},
+  };
+  FillRadio(sim);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!loaded()) {
+      ASSERT_TRUE(open());
+    }
+    prompt.calls.clear();
+    const int entries = sim.entries;
+    bool secondDone = false, closed = false;
+    prompt.onShow = [&](const PromptCall& call) {
+      if (call.text != QLatin1String(c.done) || prompt.calls.size() != 1) return;
+      click(w->*c.button);
+      secondDone = waitFor([&] { return sim.entries == entries + 2 && idle(); }, 10000);
+      click(w->Command_close);
+      closed = !loaded();
+    };
+    click(w->*c.button);
+    ASSERT_TRUE(waitFor([&] { return prompt.calls.size() >= 2; }, 20000));
+    EXPECT_TRUE(secondDone);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(messages(), (std::vector<std::string>{c.done, c.done}));
+    prompt.onShow = nullptr;
+    settle();
+  }
+}
+
 // Edits and a file load during a write reach the table, not the radio: the
 // write sends the copy taken at the press.
 TEST_F(AdjExchange, EditsAndALoadDuringAWriteAreNotSent) {

@@ -9,6 +9,7 @@
 #include "state/image_follower.h"
 #include "state/ui/editor_runner.h"
 
+#include <QPointer>
 #include <QTest>
 
 #include <functional>
@@ -155,7 +156,9 @@ TEST_F(EditorRunnerTest, NoticesComeBeforeTheEditsAfterThem) {
 // follows, an arrival of this window, the data it watches) or the window's
 // unload. The action stores nothing more and shows nothing of its own; a
 // change of the image is drawn once the action has ended, a change of the
-// watched data at once.
+// watched data at once. The same when the action began inside a serial
+// port's or a timer's event and its box opens from the event loop: the
+// action runs there as well (acting()) until it ends.
 TEST_F(EditorRunnerTest, StopsWhenTheDataChangedBehindABoxOrTheWindowUnloads) {
   struct Case {
     const char* what;
@@ -179,24 +182,34 @@ TEST_F(EditorRunnerTest, StopsWhenTheDataChangedBehindABoxOrTheWindowUnloads) {
       {"the watched data", [] { ++RunnerEditor::watched; }, {"redraw", "show 1"}},
       {"the unload", [this] { main->host().unloadWindow(w); }, {}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    if (!main->host().isLoaded<RunnerEditor>()) w = main->host().load<RunnerEditor>();
-    setCell(1);
-    w->log.clear();
-    prompt.calls.clear();
-    behind("first", [&] {
-      EXPECT_TRUE(w->runner.acting());
-      c.behind();
-    });
-    w->runner.Run(AddAfterNotices(10, {kFirst, kSecond}));
-    QCoreApplication::sendPostedEvents();  // the follower's redraw, once the action has ended
-    EXPECT_EQ(boxes(), std::vector<std::string>{"first"});
-    EXPECT_EQ(w->log, c.log);
-    EXPECT_NE(RunnerEditor::Cell(), 11);
-    prompt.onShow = nullptr;
-    settle();
-  }
+  for (const bool inAPortEvent : {false, true})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      SCOPED_TRACE(inAPortEvent ? "begun in a port's event" : "begun by the user");
+      if (!main->host().isLoaded<RunnerEditor>()) w = main->host().load<RunnerEditor>();
+      const QPointer<RunnerEditor> alive(w);
+      setCell(1);
+      w->log.clear();
+      prompt.calls.clear();
+      behind("first", [&] {
+        EXPECT_TRUE(w->runner.acting());
+        c.behind();
+      });
+      if (inAPortEvent) {
+        const PortOrTimerEvent event;
+        w->runner.Run(AddAfterNotices(10, {kFirst, kSecond}));
+      } else {
+        w->runner.Run(AddAfterNotices(10, {kFirst, kSecond}));
+      }
+      ASSERT_TRUE(QTest::qWaitFor([this] { return !prompt.calls.empty(); }, 2000));
+      QCoreApplication::sendPostedEvents();  // the follower's redraw, once the action has ended
+      EXPECT_EQ(boxes(), std::vector<std::string>{"first"});
+      EXPECT_EQ(w->log, c.log);
+      EXPECT_NE(RunnerEditor::Cell(), 11);
+      EXPECT_FALSE(alive && alive->runner.acting());
+      prompt.onShow = nullptr;
+      settle();
+    }
 }
 
 // Only the window's own handlers ran behind the box (a screen reader pressed

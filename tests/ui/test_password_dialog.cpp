@@ -587,6 +587,34 @@ TEST_F(PassWordDialog, ClosingDuringAndAfterTheExchange) {
   EXPECT_FALSE(main->host().isLoaded<Form_Write_PassWord>());
 }
 
+// Modify fails on a silent radio; under its message a screen reader presses
+// Modify again with the radio answering, the change goes through, and then
+// Close: the dialog closes, and once the failure box is closed the success
+// still comes. The radio holds the new password.
+TEST_F(PassWordDialog, ClosedWhileItsSuccessWaits) {
+  Form_Write_PassWord* d = open();
+  fill(d, QString(), QStringLiteral("NEW1"), QStringLiteral("NEW1"));
+  sim.silent = true;
+  bool changed = false, closed = false;
+  prompt.onShow = [&](const PromptCall& c) {
+    if (c.text != QLatin1String(kFail)) return;
+    sim.silent = false;
+    d->Command_Write->click();
+    const bool ended = clock.runUntil([&] { return !d->engine().Busy(); }, 10000);
+    const Bytes record = radioRecord();
+    changed = ended && Bytes(record.begin(), record.begin() + 6) == Padded("NEW1");
+    d->Command_Cancel->click();
+    closed = !main->host().isLoaded<Form_Write_PassWord>();
+  };
+  d->Command_Write->click();
+  ASSERT_TRUE(clock.runUntil([&] { return prompt.calls.size() >= 2; }, 20000));
+  EXPECT_TRUE(changed);
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(texts(), (QStringList{QString::fromLatin1(kFail), QStringLiteral("PassWord Modify Success ! ")}));
+  clock.advance(2000);
+  EXPECT_EQ(prompt.calls.size(), 2u);
+}
+
 TEST_F(PassWordDialog, PortThatDoesNotOpen) {
   Form_Write_PassWord* d = open();
   ports.present.clear();

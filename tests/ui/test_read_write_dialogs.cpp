@@ -76,6 +76,19 @@ class ReadWriteOn : public Line {
   void fullRead();
   void fullWrite();
   void againUnderTheReport(Which which);
+  void cancelledWhileItsReportWaits(Which which);
+  // Presses a button as a screen reader does: through its accessibility
+  // action, which the modal box in front does not block. On the virtual
+  // line, whose clock runs no Qt timer, the button is clicked.
+  void pressAsAReader(QPushButton* button) {
+    if constexpr (std::is_same_v<Line, RadioOnPty>) {
+      QAccessibleInterface* i = QAccessible::queryAccessibleInterface(button);
+      ASSERT_TRUE(i && i->actionInterface());
+      i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    } else {
+      button->click();
+    }
+  }
 };
 
 using ReadWriteDialogs = ReadWriteOn<RadioOnVirtualLine>;
@@ -316,6 +329,102 @@ void ReadWriteOn<Line>::againUnderTheReport(Which which) {
   EXPECT_EQ(d->Label_tr_count->text(), which == Which::Read ? QStringLiteral("Read Signal parameters in gear. ")
                                                             : QStringLiteral("Complete writing parameters "));
   EXPECT_EQ(this->sim.entries, 2);
+}
+
+// A read (a write) fails and its message opens. Under it a screen reader
+// presses Read (Write) again with a good radio attached: the exchange runs to
+// its end, and its report waits behind the open box. Then Cancel: the dialog
+// closes, since the link is idle. Once the failure box is closed the report
+// of the exchange that did reach the image (the radio) still comes, once.
+template <class Line>
+void ReadWriteOn<Line>::cancelledWhileItsReportWaits(Which which) {
+  this->startWithRadio();
+  fillRadio();
+  img::Image want = this->image.image();
+  for (int r = 0; r <= 479; ++r)
+    for (int c = 0; c < 16; ++c)
+      want(r, c) = this->sim.memory[static_cast<std::size_t>(r) * 16 + static_cast<std::size_t>(c)];
+  // The radio goes silent after a few frames.
+  this->sim.faults = {which == Which::Read ? SimFault{SimReply::Block, 5, SimFault::Silence, 0, 0, {}}
+                                           : SimFault{SimReply::WriteAck, 5, SimFault::Silence, 0, 0, {}}};
+  QPointer<TransferDialog> d = open(which);
+  ASSERT_TRUE(d);
+  const QString done = which == Which::Read ? kReadDone : kWriteDone;
+  const Int16& flag = which == Which::Read ? this->st.Flag_comm_read : this->st.Flag_comm_write;
+  const std::size_t framesBefore = this->sim.writes.size();
+  bool ranToItsEnd = false, cancelled = false;
+  std::size_t boxesUnderTheFailure = 0;
+  this->prompt.onShow = [&](const PromptCall& c) {
+    if (c.text != kFail || this->prompt.calls.size() != 1) return;
+    this->sim.faults.clear();  // a good radio now
+    const std::size_t framesAtFailure = this->sim.writes.size();
+    pressAsAReader(startButton(d, which));
+    ranToItsEnd = this->waitFor(
+        [&] {
+          const bool complete = which == Which::Read ? ImageDiff(this->image.image(), want).empty()
+                                                     : this->sim.writes.size() == framesAtFailure + 449;
+          return complete && idle(d);
+        },
+        60000);
+    pressAsAReader(d->Command_Cancel);
+    cancelled = this->waitFor([&] { return flag == 0; }, 5000);
+    boxesUnderTheFailure = this->prompt.calls.size();
+  };
+  startButton(d, which)->click();
+  ASSERT_TRUE(this->waitFor([&] { return this->prompt.calls.size() >= 2; }, 60000));
+  EXPECT_TRUE(ranToItsEnd);
+  EXPECT_TRUE(cancelled);
+  EXPECT_EQ(boxesUnderTheFailure, 1u);  // the report waited for the failure box
+  this->settle();
+  EXPECT_FALSE(d);
+  ASSERT_EQ(this->prompt.calls.size(), 2u);
+  EXPECT_EQ(this->prompt.calls[0].text, kFail);
+  EXPECT_EQ(this->prompt.calls[1].text, done);
+  EXPECT_EQ(this->prompt.calls[1].title, QStringLiteral("Operate Prompt"));
+  if (which == Which::Read) {
+    EXPECT_EQ(ImageDiff(this->image.image(), want), "");
+  } else {
+    EXPECT_EQ(this->sim.writes.size(), framesBefore + 6 + 449);
+  }
+  EXPECT_EQ(this->sim.entries, 2);
+}
+
+TEST_F(ReadWriteDialogs, ReadCancelledWhileItsReportWaits) { cancelledWhileItsReportWaits(Which::Read); }
+TEST_F(ReadWriteDialogs, WriteCancelledWhileItsReportWaits) { cancelledWhileItsReportWaits(Which::Write); }
+TEST_F(ReadWriteOnPty, ReadCancelledWhileItsReportWaits) { cancelledWhileItsReportWaits(Which::Read); }
+TEST_F(ReadWriteOnPty, WriteCancelledWhileItsReportWaits) { cancelledWhileItsReportWaits(Which::Write); }
+
+// Write pressed again under the first write's completion message: once that
+// box is closed, what followed it for the first write (the label's "Complete
+// writing parameters ") is left out, since the second write runs: the label
+// goes on showing its progress. The second write reports in its turn.
+TEST_F(ReadWriteDialogs, AReportsFollowUpIsLeftOutWhileANewerExchangeRuns) {
+  startWithRadio();
+  auto* d = static_cast<Form_Comm_Write*>(open(Which::Write));
+  ASSERT_TRUE(d);
+  bool secondRuns = false, closed = false;
+  prompt.onShow = [&](const PromptCall& c) {
+    if (c.text != kWriteDone || prompt.calls.size() != 1) return;
+    d->Command_Write->click();
+    secondRuns = waitFor([&] { return d->Label_tr_count->text().startsWith(QStringLiteral("Writing")); }, 10000);
+    closed = true;
+  };
+  d->Command_Write->click();
+  QString labelAfterTheBox;
+  // Checked before every event: the label as the box's closing left it.
+  ASSERT_TRUE(clock.runUntil(
+      [&] {
+        if (closed && labelAfterTheBox.isNull()) labelAfterTheBox = d->Label_tr_count->text();
+        return closed;
+      },
+      60000));
+  EXPECT_TRUE(secondRuns);
+  EXPECT_TRUE(labelAfterTheBox.startsWith(QStringLiteral("Writing"))) << labelAfterTheBox.toStdString();
+  EXPECT_TRUE(d->link->Busy());
+  ASSERT_TRUE(waitFor([&] { return prompt.calls.size() == 2; }, 60000));
+  EXPECT_EQ(prompt.calls[1].text, kWriteDone);
+  EXPECT_EQ(d->Label_tr_count->text(), QStringLiteral("Complete writing parameters "));
+  EXPECT_TRUE(idle(d));
 }
 
 TEST_F(ReadWriteDialogs, ReadAgainUnderTheCompletionMessage) { againUnderTheReport(Which::Read); }
