@@ -53,7 +53,7 @@ QString Name_text(const img::Image& im, int r) {
   for (int c = 0; c < kNameChars; ++c) {
     const int b = im(row, c);
     if (b == 0x20 || b == 0xFF) continue;
-    if ((b >= 0x21 && b <= 0x7E) || (b >= 0xA1 && b <= 0xFE))
+    if (Name_byte_shows(b))
       text += QChar::fromLatin1(static_cast<char>(b));
     else
       text += u'?';

@@ -81,9 +81,14 @@ bool Chann_is_empty(const img::Image& im, int r);
 // index without list entry, a high byte 0x80..0xFE, a cell outside 0..255.
 QString Tone_text(const Session& st, int low, int high, bool trimmed);
 
+// A name byte that shows as its own character: 0x21..0x7E as ASCII,
+// 0xA1..0xFE as Latin-1. The name store keeps exactly these characters (and
+// the blank), so a name confirmed as shown is stored as shown.
+constexpr bool Name_byte_shows(int b) { return (b >= 0x21 && b <= 0x7E) || (b >= 0xA1 && b <= 0xFE); }
+
 // The name as shown: bytes 0..6 of the name record in order; a blank and
-// 0xFF show nothing, 0x21..0x7E as themselves, 0xA1..0xFE as their Latin-1
-// characters; control codes, 0x7F..0xA0 and cells outside 0..255 show as "?".
+// 0xFF show nothing, the bytes of Name_byte_shows as their characters;
+// control codes, 0x7F..0xA0 and cells outside 0..255 show as "?".
 // Byte 0 = 0xFF: no name.
 QString Name_text(const img::Image& im, int r);
 

@@ -52,7 +52,9 @@ void Chann_setting_store(img::Image& im, int r, int col, int i);
 
 // More than this many characters (after trimming) draws the name warning.
 constexpr int kNameWarnAbove = 6;
-// Stores a name into bytes 0..6 of the name record of row r: the printable
-// ASCII characters (0x20..0x7E) of `name`, at most 7, then 0xFF up to byte 6.
-// Bytes 7..15 are not touched.
+// Stores a name into bytes 0..6 of the name record of row r: the blanks and
+// the characters a name byte shows as (ASCII 0x21..0x7E, Latin-1
+// 0xA1..0xFE, Name_byte_shows) of `name`, one byte each, at most 7, then
+// 0xFF up to byte 6; any other character is left out. Bytes 7..15 are not
+// touched.
 void Chann_name_store(img::Image& im, int r, const QString& name);

@@ -131,7 +131,8 @@ TEST_F(ChannEdit, SettingChoices) {
   EXPECT_EQ(st.Image(row, 15), (300 & 0xFF) | 0x40);
 }
 
-// Names: up to seven printable ASCII characters, 0xFF after them; bytes 7..15 kept.
+// Names: up to seven characters that a name byte shows as (ASCII and
+// Latin-1 0xA1..0xFE) or blanks, 0xFF after them; bytes 7..15 kept.
 TEST_F(ChannEdit, NameStore) {
   struct Case {
     QString name;
@@ -141,7 +142,8 @@ TEST_F(ChannEdit, NameStore) {
       {"ABCDEF", {'A', 'B', 'C', 'D', 'E', 'F', 0xFF}},
       {"ABCDEFGHI", {'A', 'B', 'C', 'D', 'E', 'F', 'G'}},
       {"ab c", {'a', 'b', ' ', 'c', 0xFF, 0xFF, 0xFF}},
-      {QString::fromUtf8("Zürich信道\tX"), {'Z', 'r', 'i', 'c', 'h', 'X', 0xFF}},
+      {QString::fromUtf8("Zürich信道\tX"), {'Z', 0xFC, 'r', 'i', 'c', 'h', 'X'}},
+      {QString::fromUtf8("\u00A0\u00A1\u00FE\u00FF\u007F€A"), {0xA1, 0xFE, 'A', 0xFF, 0xFF, 0xFF, 0xFF}},
       {"", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
   };
   const int r = 6, row = 256 + 5;

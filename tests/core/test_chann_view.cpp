@@ -305,6 +305,57 @@ TEST_F(ChannView, RxByLeavingAndByEnter) {
   }
 }
 
+// A name shows each byte as the character the store keeps for it, so a name
+// confirmed as shown stores what it shows: Enter on the untouched editor,
+// and the shown text typed again and left, give the same bytes. Latin-1
+// letters (0xA1..0xFE) stay; a control byte and 0x7F..0xA0 show as "?" and
+// become "?"; blanks and 0xFF inside the name show nothing and go.
+TEST_F(ChannView, NameConfirmedAsShownStoresWhatItShows) {
+  const int FF = 0xFF;
+  const struct Case {
+    Bytes stored;  // name bytes 0..6
+    const char* shown;
+    Bytes afterEnter;
+  } cases[] = {
+      {{'A', 'B', 'C', FF, FF, FF, FF}, "ABC", {'A', 'B', 'C', FF, FF, FF, FF}},
+      {{0xE9, 'A', FF, FF, FF, FF, FF}, "\u00E9A", {0xE9, 'A', FF, FF, FF, FF, FF}},
+      {{0xA1, 0xC0, 0xD7, 0xDF, 0xF7, 0xFE, FF},
+       "\u00A1\u00C0\u00D7\u00DF\u00F7\u00FE",
+       {0xA1, 0xC0, 0xD7, 0xDF, 0xF7, 0xFE, FF}},
+      {{0x01, 'A', 0x1F, FF, FF, FF, FF}, "?A?", {'?', 'A', '?', FF, FF, FF, FF}},
+      {{0x7F, 0x80, 0x9F, 0xA0, FF, FF, FF}, "????", {'?', '?', '?', '?', FF, FF, FF}},
+      {{'A', ' ', 'B', ' ', 0xE9, FF, FF}, "AB\u00E9", {'A', 'B', 0xE9, FF, FF, FF, FF}},
+      {{' ', 'A', FF, 'B', FF, 'C', FF}, "ABC", {'A', 'B', 'C', FF, FF, FF, FF}},
+      {{'?', FF, FF, FF, FF, FF, FF}, "?", {'?', FF, FF, FF, FF, FF, FF}},
+      {{FF, 'A', 'B', FF, FF, FF, FF}, "", {FF, FF, FF, FF, FF, FF, FF}},
+  };
+  const Bytes tail = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99};
+  for (const bool retyped : {false, true})
+    for (const Case& c : cases) {
+      const QString text = QString::fromUtf8(c.shown);
+      SCOPED_TRACE(text.toStdString() + (retyped ? ", typed again and left" : ", Enter"));
+      leave(2);
+      PutBytes(image, 1, 0, kFactory1);
+      PutBytes(image, 257, 0, c.stored);
+      PutBytes(image, 257, 7, tail);
+      run(Form_Activate);
+      shown.clear();
+      ASSERT_EQ(v.cell(2, kColName), text);
+      if (retyped) {
+        retype(2, kColName, text);
+        leave(2);
+      } else {
+        click(2, kColName);
+        ASSERT_EQ(v.textEdit.text, text);
+        enter();
+      }
+      EXPECT_EQ(Slice(name(1), 0, 7), c.afterEnter);
+      EXPECT_EQ(Slice(name(1), 7, 9), tail);
+      EXPECT_EQ(v.cell(2, kColName), text);
+      EXPECT_TRUE(shown.empty());
+    }
+}
+
 // What the user typed or confirmed with Enter is committed even where it
 // equals what the cell shows: a committed RX sets the TX to it (a refused one
 // through Enter too, where the TX follows the RX), a typed or confirmed
@@ -543,8 +594,9 @@ TEST_F(ChannView, BandChoice) {
   EXPECT_EQ(record(80), kAllFF);
 }
 
-// Names: up to seven printable ASCII characters; the warning above six comes
-// before the store; no band, no name.
+// Names: up to seven characters that a name byte shows as (ASCII, Latin-1);
+// the others are left out and the cell shows what was stored; the warning
+// above six comes before the store; no band, no name.
 TEST_F(ChannView, Names) {
   struct Case {
     int r;
@@ -556,7 +608,8 @@ TEST_F(ChannView, Names) {
   const Case cases[] = {
       {2, "ABCDEF", {'A', 'B', 'C', 'D', 'E', 'F', 0xFF}, "ABCDEF", false},
       {2, "ABCDEFGH", {'A', 'B', 'C', 'D', 'E', 'F', 'G'}, "ABCDEFG", true},
-      {2, QString::fromUtf8("Zürich"), {'Z', 'r', 'i', 'c', 'h', 0xFF, 0xFF}, "Zrich", false},
+      {2, QString::fromUtf8("Zürich"), {'Z', 0xFC, 'r', 'i', 'c', 'h', 0xFF}, "Zürich", false},
+      {2, QString::fromUtf8("A信€\tB"), {'A', 'B', 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, "AB", false},
       {91, "HELLO", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, "", false},
   };
   for (const Case& c : cases) {

@@ -423,7 +423,8 @@ TEST_F(ChannEditing, Names) {
   const Case cases[] = {
       {"ABCDEF", {'A', 'B', 'C', 'D', 'E', 'F', 0xFF}, "ABCDEF", false},
       {"ABCDEFGH", {'A', 'B', 'C', 'D', 'E', 'F', 'G'}, "ABCDEFG", true},
-      {QString::fromUtf8("Zürich"), {'Z', 'r', 'i', 'c', 'h', 0xFF, 0xFF}, "Zrich", false},
+      {QString::fromUtf8("Zürich"), {'Z', 0xFC, 'r', 'i', 'c', 'h', 0xFF}, "Zürich", false},
+      {QString::fromUtf8("A信€B"), {'A', 'B', 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, "AB", false},
       {"  cq 1 ", {'c', 'q', ' ', '1', 0xFF, 0xFF, 0xFF}, "cq1", false},
   };
   const Bytes tail = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99};
@@ -471,6 +472,20 @@ TEST_F(ChannEditing, Names) {
   click(2, 12);
   leave(2);
   EXPECT_EQ(name(1), spaced);
+  // A Latin-1 letter shows as itself and is stored as it shows: confirmed with
+  // Enter on the untouched editor, or typed again and left.
+  const Bytes latin = {0xE9, 'A', 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99};
+  put(1, kFactory1, latin);
+  redraw();
+  EXPECT_EQ(cell(2, 12), QString::fromUtf8("éA"));
+  click(2, 12);
+  EXPECT_EQ(w->Text_Edit->text(), QString::fromUtf8("éA"));
+  enter();
+  EXPECT_EQ(name(1), latin);
+  retype(2, 12, QString::fromUtf8("éA"));
+  leave(2);
+  EXPECT_EQ(name(1), latin);
+  EXPECT_EQ(cell(2, 12), QString::fromUtf8("éA"));
 }
 
 // Moving through the grid with the keyboard opens no editor and changes no channel.
