@@ -187,7 +187,7 @@ TEST_F(EditorRunnerTest, StopsWhenTheDataChangedBehindABoxOrTheWindowUnloads) {
       SCOPED_TRACE(c.what);
       SCOPED_TRACE(inAPortEvent ? "begun in a port's event" : "begun by the user");
       if (!main->host().isLoaded<RunnerEditor>()) w = main->host().load<RunnerEditor>();
-      const QPointer<RunnerEditor> alive(w);
+      const QPointer<RunnerEditor> alive(w);  // an unload may delete it as the action ends
       setCell(1);
       w->log.clear();
       prompt.calls.clear();
@@ -201,12 +201,16 @@ TEST_F(EditorRunnerTest, StopsWhenTheDataChangedBehindABoxOrTheWindowUnloads) {
       } else {
         w->runner.Run(AddAfterNotices(10, {kFirst, kSecond}));
       }
-      ASSERT_TRUE(QTest::qWaitFor([this] { return !prompt.calls.empty(); }, 2000));
+      runPosted();                           // the rest of an action begun in the event
       QCoreApplication::sendPostedEvents();  // the follower's redraw, once the action has ended
       EXPECT_EQ(boxes(), std::vector<std::string>{"first"});
-      EXPECT_EQ(w->log, c.log);
       EXPECT_NE(RunnerEditor::Cell(), 11);
-      EXPECT_FALSE(alive && alive->runner.acting());
+      if (alive) {
+        EXPECT_EQ(alive->log, c.log);
+        EXPECT_FALSE(alive->runner.acting());
+      } else {
+        EXPECT_TRUE(c.log.empty());
+      }
       prompt.onShow = nullptr;
       settle();
     }
