@@ -9,9 +9,10 @@
 // and a box is then closed with a click on its OK. It prints the resident
 // memory (VmRSS of /proc/self/status) and the heap in use (malloc's count)
 // after the start-up, after a warm-up and after the cycles, and the growth per
-// cycle. No target: a figure to watch; it exits with 1 only when a step did
-// not work as a user sees it (a window or box not painted within 5 s
-// included).
+// cycle: over all the cycles, and over their second half (a line fitted
+// through the figures taken there). No target: a figure to watch; it exits
+// with 1 only when a step did not work as a user sees it (a window or box not
+// painted within 5 s included).
 //
 //   QT_QPA_PLATFORM=offscreen build/default/tests/bench/bench_file_cycles [cycles]
 //       [--refused-name] [--windows | --windows-only] [--reader]
@@ -444,22 +445,44 @@ int main(int argc, char** argv) {
   Print("after the start-up", started);
   Print("after the warm-up (20 cycles)", warm);
   std::fflush(stdout);
+  // The figures from the middle of the run on, for the growth over its
+  // second half: a line fitted through them by least squares.
+  std::vector<std::pair<int, Figure>> secondHalf;
+  const int middle = cycles / 2;
   for (int i = 1; i <= cycles; ++i) {
     cycle();
-    if (every && i % every == 0 && i < cycles) {
+    const bool print = every && i % every == 0 && i < cycles;
+    if (!print && i != middle) continue;
+    const Figure now = Now();
+    if (i >= middle) secondHalf.emplace_back(i, now);
+    if (print) {
       char when[64];
       std::snprintf(when, sizeof when, "after %d more cycles", i);
-      Print(when, Now());
+      Print(when, now);
       std::fflush(stdout);
     }
   }
   const Figure done = Now();
+  secondHalf.emplace_back(cycles, done);
 
   char after[64];
   std::snprintf(after, sizeof after, "after %d more cycles", cycles);
   Print(after, done);
-  std::printf("per %s: resident %+.2f kB, heap in use %+.2f kB\n", refused ? "box" : "cycle",
-              double(done.rss - warm.rss) / cycles, double(done.heap - warm.heap) / cycles);
+  const char* unit = refused ? "box" : "cycle";
+  std::printf("per %s: resident %+.2f kB, heap in use %+.2f kB\n", unit, double(done.rss - warm.rss) / cycles,
+              double(done.heap - warm.heap) / cycles);
+  if (secondHalf.size() >= 2) {
+    auto slope = [&](long Figure::*kb) {
+      double count = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+      for (const auto& [i, f] : secondHalf) {
+        const double x = i, y = double(f.*kb);
+        count += 1, sx += x, sy += y, sxx += x * x, sxy += x * y;
+      }
+      return (count * sxy - sx * sy) / (count * sxx - sx * sx);
+    };
+    std::printf("per %s over the second half (%zu figures from cycle %d on): resident %+.2f kB, heap in use %+.2f kB\n",
+                unit, secondHalf.size(), secondHalf.front().first, slope(&Figure::rss), slope(&Figure::heap));
+  }
   if (reader) std::printf("the screen reader read %.0f elements a cycle\n", double(readerElements - warmRead) / cycles);
   failures += prompt.unpainted;
   if (prompt.unpainted) std::printf("%d message boxes were not painted within 5 s\n", prompt.unpainted);
