@@ -32,9 +32,9 @@
 // (every element's role, state, name, description, value and text, a
 // table's every cell with its headers, each named by its id), through Qt's
 // accessibility interfaces (no bus needed).
-// --no-pixmap-cache sets Qt's pixmap cache (which keeps the scaled icons of
-// every new window frame, up to its limit of 10 MB of pixmaps) to nothing, so
-// the figures show what else is kept; --pixmap-cache-kb N sets its limit to N
+// --no-pixmap-cache sets Qt's pixmap cache (which keeps every icon drawn
+// under a key of its picture, up to its limit of 10 MB of pixmaps) to
+// nothing, so the figures show what else is kept; --pixmap-cache-kb N sets its limit to N
 // kB instead, to show that what it keeps stops growing at its limit. --every
 // N prints the figures every N cycles too, to show where a growth levels
 // off. --hold ends the program without taking the windows down, so a heap
