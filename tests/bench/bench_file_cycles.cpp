@@ -155,7 +155,10 @@ class ClosingWithOk : public Prompt {
       if (!box || !box->isVisible()) return;
       const bool shown = watch_.shown(box);
       if (!shown && waited.elapsed() < 5000) return;
-      if (!shown) ++unpainted;
+      if (!shown) {
+        ++unpainted;
+        std::fprintf(stderr, "a message box was not painted within 5 s\n");
+      }
       press.stop();
       if (QAbstractButton* ok = box->button(QMessageBox::Ok))
         QTest::mouseClick(ok, Qt::LeftButton);
@@ -335,14 +338,19 @@ int main(int argc, char** argv) {
   QAction* fileOpen = main.menu(QStringLiteral("File_Open"));
   int failures = 0;
   int n = 0;
+  // A step that did not work as a user sees it, named on the error output.
+  auto failed = [&](const char* step) {
+    ++failures;
+    std::fprintf(stderr, "cycle %d: %s\n", n + 1, step);
+  };
   // The options window: a list's item chosen (the time-out, 15 s or 30 s by
   // turns) and the beep switched, then closed.
   auto options = [&] {
     watch.clear();
     user.choose("Edit", "Optional_edit");
     auto* w = main.host().find<frm_option>();
-    if (!w) return ++failures, void();
-    if (!watch.waitShown(w)) ++failures;
+    if (!w) return failed("the options window did not open");
+    if (!watch.waitShown(w)) failed("the options window was not painted within 5 s");
     read();
     auto* tot = w->findChild<ComboList*>(QStringLiteral("Combo_tot"));
     auto* beep = w->findChild<CheckBox*>(QStringLiteral("Check_Beep"));
@@ -350,7 +358,7 @@ int main(int argc, char** argv) {
     const bool beeps = beep->isChecked();
     User::pick(tot, 1 + n % 2);
     User::click(beep, {6, 6});
-    if (tot->ListIndex() == before || beep->isChecked() == beeps) ++failures;
+    if (tot->ListIndex() == before || beep->isChecked() == beeps) failed("the time-out or the beep did not change");
     User::click(w->Command_close);
   };
   // The DTMF window: code group 1 typed (by turns "123" and "456") and left
@@ -359,20 +367,20 @@ int main(int argc, char** argv) {
     watch.clear();
     user.choose("Edit", "Dtmf_edit");
     auto* w = main.host().find<frm_dtmf>();
-    if (!w) return ++failures, void();
-    if (!watch.waitShown(w)) ++failures;
+    if (!w) return failed("the DTMF window did not open");
+    if (!watch.waitShown(w)) failed("the DTMF window was not painted within 5 s");
     read();
     User::click(w->Text_tx_Encode[0], {6, 6});
     User::retype(n % 2 ? QStringLiteral("456") : QStringLiteral("123"));
     User::key(Qt::Key_Tab);
     User::click(w->Command_close);
     if (dtmf::ShowBlock(program.image.image()).groups[0] != (n % 2 ? QStringLiteral("456") : QStringLiteral("123")))
-      ++failures;
+      failed("code group 1 was not stored");
   };
   // Channel 1's RX frequency typed into its cell, by turns 146.5 and 147.5.
   auto channel = [&] {
     auto* w = main.host().find<frm_chann>();
-    if (!w) return ++failures, void();
+    if (!w) return failed("the channel window is not open");
     user.activate(w);
     Grid& g = *w->MSF_Chann;
     const QModelIndex cell = g.model()->index(0, 2);
@@ -380,7 +388,8 @@ int main(int argc, char** argv) {
     User::click(g.viewport(), g.visualRect(cell).center());
     User::retype(n % 2 ? QStringLiteral("147.5") : QStringLiteral("146.5"));
     User::key(Qt::Key_Return);
-    if (g.TextMatrix(1, 2) != (n % 2 ? QStringLiteral("147.50000") : QStringLiteral("146.50000"))) ++failures;
+    if (g.TextMatrix(1, 2) != (n % 2 ? QStringLiteral("147.50000") : QStringLiteral("146.50000")))
+      failed("channel 1's RX frequency was not stored");
   };
   // A parameter-file dialog from the File menu, left until it has been
   // painted; the name typed into its name box.
@@ -390,15 +399,20 @@ int main(int argc, char** argv) {
     Settle();
     ParaFileDialog* d = command == fileSave ? static_cast<ParaFileDialog*>(main.host().find<Form_save_chann>())
                                             : main.host().find<Form_open_chann>();
-    if (!d) return ++failures, nullptr;
-    if (!watch.waitShown(d)) ++failures;
-    // Keys go to the active window (under X the server's choice).
-    if (QApplication::activeWindow() != d) {
-      d->activateWindow();
-      if (!QTest::qWaitForWindowActive(d)) ++failures;
-    }
+    if (!d) return failed("a file dialog did not open"), nullptr;
+    if (!watch.waitShown(d)) failed("a file dialog was not painted within 5 s");
+    // Keys go to the focused control of the active window (under X the
+    // server's choice, which can come late): the name is typed once a click
+    // has put the focus into the name box.
+    auto focused = [&] { return QApplication::activeWindow() == d && QApplication::focusWidget() == d->Text1; };
     read();
-    User::click(d->Text1);
+    for (int tries = 0; tries < 3 && !focused(); ++tries) {
+      if (QApplication::activeWindow() != d) d->activateWindow();
+      (void)QTest::qWaitForWindowActive(d);
+      User::click(d->Text1);
+      (void)QTest::qWaitFor(focused, 1000);
+    }
+    if (!focused()) return failed("the name box of a file dialog did not take the focus"), d;
     User::retype(name);
     return d;
   };
@@ -407,13 +421,14 @@ int main(int argc, char** argv) {
   auto saveAndOpen = [&] {
     if (ParaFileDialog* d = openDialog(fileSave, QStringLiteral("radio.dat"))) User::click(d->Command_enter);
     if (ParaFileDialog* d = openDialog(fileOpen, QStringLiteral("radio.dat"))) User::click(d->Command_enter);
-    if (auto* w = main.host().find<frm_chann>(); !w || !watch.waitShown(w)) ++failures;
+    if (auto* w = main.host().find<frm_chann>(); !w || !watch.waitShown(w))
+      failed("the rebuilt channel window was not painted within 5 s");
   };
   // A name the save dialog refuses, its message closed, the dialog cancelled.
   auto refusedSave = [&] {
     if (ParaFileDialog* d = openDialog(fileSave, QStringLiteral("radio.txt"))) {
       User::click(d->Command_enter);
-      if (main.host().find<Form_save_chann>() != d) return ++failures, void();
+      if (main.host().find<Form_save_chann>() != d) return failed("the save dialog closed on a refused name");
       User::click(d->Command_close);
     }
   };
@@ -435,7 +450,10 @@ int main(int argc, char** argv) {
         : files ? std::vector<QString>{QStringLiteral("Complete storing  parameter."),
                                        QStringLiteral("Succeed fold the parameter from file.")}
                 : std::vector<QString>{};
-    if (prompt.texts != expected) ++failures;
+    if (prompt.texts != expected) {
+      failed("the cycle's messages were not the ones expected; they were:");
+      for (const QString& t : prompt.texts) std::fprintf(stderr, "  %s\n", qPrintable(t));
+    }
     prompt.texts = {};
     ++n;
   };
