@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
-#include <QStyle>
 
 namespace {
 
@@ -63,8 +62,6 @@ void WindowHost::adopt(std::type_index type, RadioWindow* w) {
   if (w->isMdiChild() && ctx_->main) {
     auto* sub = ctx_->main->mdiArea()->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
-    if (frameIcon_.isNull()) frameIcon_ = sub->style()->standardIcon(QStyle::SP_TitleBarMenuButton, nullptr, sub);
-    sub->setWindowIcon(frameIcon_);
     Close_on_ctrl_f4_only(sub);
   } else {
     QWidget* parent = ctx_->main ? ctx_->main->frameWidget() : nullptr;

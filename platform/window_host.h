@@ -13,7 +13,6 @@
 #include "platform/radio_window.h"
 #include "platform/window_registry.h"
 
-#include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QObject>
@@ -130,9 +129,4 @@ class WindowHost : public QObject {
   std::map<std::type_index, QPointer<RadioWindow>> loaded_;
   std::vector<QPointer<RadioWindow>> order_;
   QPointer<RadioWindow> active_;  // the MDI child that is active now
-  // The icon on every MDI frame's title bar: one icon, so that Qt's pixmap
-  // cache keeps its drawn pixmap once (a frame left to itself makes its own
-  // copy of the style's icon, and every new frame added about 2 kB to the
-  // cache, which its limit did not bound).
-  QIcon frameIcon_;
 };

@@ -1,9 +1,10 @@
 #pragma once
 // The program a benchmark drives: the main window over a fresh shared state,
 // with fake serial ports, hand-fired timers, a 1280 x 1024 screen and the
-// prompt the benchmark gives, its start-up run.
+// prompt the benchmark gives, its start-up run, in the program's style.
 #include "app/ui/MDImain.h"
 #include "platform/qt_services.h"
+#include "platform/shared_icon_style.h"
 #include "state/image_store.h"
 #include "state/session.h"
 #include "support/fake_port.h"
@@ -21,6 +22,7 @@ inline void Settle() {
 class BenchProgram {
  public:
   explicit BenchProgram(Prompt& prompt) {
+    SharedIconStyle::Install();
     svc.prompt = &prompt;
     svc.ports = &ports;
     svc.timers = &timers;

@@ -23,6 +23,7 @@
 #include "link/ui/Form_Comm_Read.h"
 #include "link/ui/Form_Comm_Write.h"
 #include "platform/qt_services.h"
+#include "platform/shared_icon_style.h"
 #include "state/image_store.h"
 #include "state/session.h"
 #include "support/radio_sim.h"
@@ -109,6 +110,7 @@ class Bench {
       radioBytes_ += static_cast<long>(t.bytes.size());
       transmit(t);
     };
+    SharedIconStyle::Install();
     svc_.prompt = &prompt_;
     svc_.ports = &ports_;
     svc_.timers = &timers_;

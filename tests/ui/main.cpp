@@ -1,4 +1,7 @@
-// Window tests: one application object for the whole run, offscreen.
+// Window tests: one application object for the whole run, offscreen, with
+// the style the program runs with.
+#include "platform/shared_icon_style.h"
+
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QString>
@@ -25,5 +28,6 @@ int main(int argc, char** argv) {
   qtDefault = qInstallMessageHandler(Quiet);
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
+  SharedIconStyle::Install();
   return RUN_ALL_TESTS();
 }

@@ -4,15 +4,18 @@
 // of a window unloaded under one of its handlers (watched with a QPointer).
 #include "app_fixture.h"
 
+#include <QAction>
 #include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 #include <string>
@@ -146,9 +149,11 @@ TEST_F(WindowHostTest, ReopenRebuildsOpenDoesNot) {
   EXPECT_EQ(framesOf<TestEditor>().size(), 1);
 }
 
-// Every MDI frame shows one and the same title-bar icon, the style's, also
-// the frame of a window rebuilt: Qt's pixmap cache then keeps its drawn
-// pixmap once, not once for every frame ever shown.
+// Every MDI frame, also the frame of a window rebuilt, shows the same icons:
+// it has no icon of its own, so its title bar shows the icon the style gives
+// it, and the style gives every frame one and the same; so are the icons of
+// its system menu, which it took from the style when it was made. Qt's pixmap
+// cache then keeps each drawn icon once, not once for every frame ever shown.
 TEST_F(WindowHostTest, EveryFrameShowsTheOneTitleBarIcon) {
   const QPointer<QWidget> old = host().reopen<TestEditor>()->frame();
   host().reopen<TestEditor2>();
@@ -157,11 +162,19 @@ TEST_F(WindowHostTest, EveryFrameShowsTheOneTitleBarIcon) {
   ASSERT_TRUE(old.isNull());  // the first editor's frame is gone
   const QList<QMdiSubWindow*> frames = main->mdiArea()->subWindowList();
   ASSERT_EQ(frames.size(), 3);  // with the channel window
-  const QIcon icon = frames.front()->windowIcon();
+  QMdiSubWindow* first = frames.front();
+  const QIcon icon = first->style()->standardIcon(QStyle::SP_TitleBarMenuButton, nullptr, first);
   ASSERT_FALSE(icon.isNull());
-  for (QMdiSubWindow* sub : frames) EXPECT_EQ(sub->windowIcon().cacheKey(), icon.cacheKey());
-  const QIcon style = main->style()->standardIcon(QStyle::SP_TitleBarMenuButton);
-  EXPECT_EQ(icon.pixmap(16).toImage(), style.pixmap(16).toImage());
+  const QList<QAction*> menu = first->systemMenu()->actions();
+  ASSERT_GE(std::count_if(menu.begin(), menu.end(), [](QAction* a) { return !a->icon().isNull(); }), 4);
+  for (QMdiSubWindow* sub : frames) {
+    EXPECT_TRUE(sub->windowIcon().isNull());
+    EXPECT_EQ(sub->style()->standardIcon(QStyle::SP_TitleBarMenuButton, nullptr, sub).cacheKey(), icon.cacheKey());
+    const QList<QAction*> items = sub->systemMenu()->actions();
+    ASSERT_EQ(items.size(), menu.size());
+    for (qsizetype i = 0; i < items.size(); ++i)
+      EXPECT_EQ(items[i]->icon().cacheKey(), menu[i]->icon().cacheKey()) << items[i]->text().toStdString();
+  }
 }
 
 TEST_F(WindowHostTest, UnloadOfAWindowThatIsNotOpenDoesNothing) {
