@@ -50,9 +50,13 @@ class AdjDialogs : public FileDialogFixture {
             st.Adj_file_requests.savePath};
   }
   // A dialog counts as active with the main window (shared activation), so
-  // wait for the application's active window itself.
+  // wait for the application's active window itself. Under X without a
+  // window manager (Xvfb) the server ignores a focus request whose time is
+  // older than the focus change before it, and no input event has moved the
+  // program's clock on: the window is then activated as a click on it would.
   static void activate(QWidget* w) {
     w->activateWindow();
+    if (!QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 1000)) QApplication::setActiveWindow(w);
     ASSERT_TRUE(QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }));
   }
 };
