@@ -160,7 +160,7 @@ void Chann_name_store(img::Image& im, int r, const QString& name) {
   for (const QChar ch : name) {
     if (c >= kNameChars) break;
     const char16_t u = ch.unicode();
-    if (u != 0x20 && !Name_byte_shows(u)) continue;  // no byte shows as it
+    if (u != 0x20 && !Name_byte_shows(u)) continue;  // a character no name byte shows as
     im(row, c++) = static_cast<std::int16_t>(u);
   }
 }
